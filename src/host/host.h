@@ -1,0 +1,125 @@
+// The host: the only door between the game and the operating system. Two implementations stand
+// behind this interface, the SDL host (a real window, keyboard, joystick, audio) and the headless
+// host (no window, no sound, a clock that moves only when the game waits). Nothing in this header
+// includes a system library, so the game code that uses it stays plain C++.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One message from the window system, delivered by PollEvent.
+struct HostEvent {
+  enum Type : uint8_t {
+    KEY_DOWN = 0,  // code = Windows virtual-key number; auto-repeat sends KEY_DOWN again
+    KEY_UP = 1,    // code = Windows virtual-key number
+    CLOSE = 2,     // the window's close button
+    TIMER = 3,     // the one-second window timer
+    MENU = 4,      // a menu-bar item was clicked; code = the item's number
+  };
+  Type type = KEY_DOWN;
+  int32_t code = 0;
+};
+
+// One joystick reading: axes 0..65535, buttons as bits 0..11.
+struct JoyReading {
+  uint32_t x = 0, y = 0, buttons = 0;
+};
+
+// Axis ranges reported by a joystick's capabilities.
+struct JoyCaps {
+  uint32_t xMin = 0, xMax = 65535, yMin = 0, yMax = 65535;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // --- clock (frame loop, WaitMs) ---
+  // Monotonic milliseconds since the host started.
+  virtual uint32_t NowMs() = 0;
+  // Sleeps; the headless clock simply advances by ms.
+  virtual void SleepMs(uint32_t ms) = 0;
+
+  // --- events (ProcessMessages only) ---
+  // Takes the next pending event; false when none is pending.
+  virtual bool PollEvent(HostEvent& event) = 0;
+
+  // --- joystick (InitJoystick, PollInput) ---
+  virtual int JoyCount() = 0;
+  virtual bool JoyCapabilities(int id, JoyCaps& caps) = 0;
+  virtual bool JoyRead(int id, JoyReading& reading) = 0;
+
+  // --- window (presentation, display mode) ---
+  // False for a host without a window: presenting a picture would be wasted work.
+  virtual bool ShowsWindow() { return true; }
+  // Shows the client picture: 0x00RRGGBB pixels, width x height (480x499 in the window,
+  // 640x480 in full screen).
+  virtual void Present(const uint32_t* pixels, int width, int height) = 0;
+  // Window (false) or desktop full screen showing the 640x480 picture scaled (true).
+  virtual void SetFullScreen(bool on) = 0;
+  // Makes the client area (below the menu bar strip) exactly width x height.
+  virtual void SetClientSize(int width, int height) = 0;
+  virtual void CenterWindow() = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void ShowMouseCursor(bool show) = 0;
+  // Height of the menu bar strip above the client area (0 while no menu is shown).
+  virtual int MenuBarHeight() = 0;
+
+  // --- dialogs (RequireFile, the wait dialog) ---
+  // Modal message with an OK button; returns when it is closed.
+  virtual void MessageBox(const std::string& text, const std::string& title) = 0;
+  // Modal line input; false when cancelled.
+  virtual bool InputBox(const std::string& prompt, const std::string& title,
+                        const std::string& defaultAnswer, std::string& answer) = 0;
+
+  // --- music: one MIDI tune at a time (PlayMusic and its helpers) ---
+  virtual void MidiClose() = 0;
+  virtual bool MidiOpen(const std::string& path) = 0;
+  // Moves to a position in sixteenth notes and starts playing.
+  virtual void MidiPlayFrom(int sixteenths) = 0;
+  virtual void MidiPlay() = 0;
+  // True once the open tune has played to its end (or when nothing is open and playing).
+  virtual bool MidiStopped() = 0;
+  virtual bool MidiOpened() = 0;
+  virtual void MidiSeekStart() = 0;
+
+  // --- sound effects: one wave channel; a new wave cuts off the playing one ---
+  virtual void PlayWave(const std::string& path) = 0;
+};
+
+// The host the game runs on; set once by the entry procedure (or a test) before anything else.
+extern Host* TheHost;
+
+// Creates a host. The SDL host returns null (with a line on stderr) when no display can be opened.
+std::unique_ptr<Host> CreateSdlHost();
+// realtime = false: the clock advances only by the waited time, so frames run back to back.
+std::unique_ptr<Host> CreateHeadlessHost(bool realtime);
+
+// --- services shared by both hosts (plain functions, no window needed) ---
+
+// Folder of the running executable, without a trailing slash.
+std::string ExecutableDirectory();
+bool FileExists(const std::string& path);
+// Reads a whole file; false when it cannot be opened.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// Writes a file through a temporary file in the same folder and a rename, so that a crash
+// never leaves it half written; false on any failure (the old file is then untouched).
+bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// PNG pictures as 0x00RRGGBB pixels (alpha is ignored when loading).
+bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels);
+bool SavePng(const std::string& path, int width, int height, const uint32_t* pixels);
+
+// Text rasterised hard-edged (one byte per pixel, 0 or 1) for DrawText. The box starts at the
+// pen position: the origin (0,0) of the coverage is the top left of the line, with the
+// baseline at `baseline` pixels below it.
+struct TextCoverage {
+  int width = 0, height = 0;
+  int baseline = 0;
+  std::vector<uint8_t> bits;  // width x height, row by row
+};
+// sizePixels is the em in pixels; the face is bold, italic slants it.
+// Characters the main face lacks come from the Japanese face.
+bool RasterizeText(const std::string& utf8, int sizePixels, bool italic, TextCoverage& out);

@@ -1,0 +1,164 @@
+// PNG pictures in and out: any PNG is read as 8-bit RGB (alpha dropped), and pictures are written
+// as 8-bit RGB with fixed settings so that the same pixels always give the same bytes.
+#include "host/host.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Larger pictures than this are surely a broken header; refuse them before allocating.
+constexpr png_uint_32 MAX_SIDE = 16384;
+
+// libpng reports errors by calling back; we jump back to the setjmp of the caller and
+// let it say which file failed. Warnings (odd chunks and the like) are not worth a line.
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+  const char* what = static_cast<const char*>(png_get_error_ptr(png));
+  std::fprintf(stderr, "PNG %s: %s\n", what ? what : "?", message);
+  png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+struct ReadState {
+  FILE* file = nullptr;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::vector<uint8_t> rgb;  // decoded rows, 3 bytes per pixel
+  std::vector<png_bytep> rows;
+  png_uint_32 width = 0, height = 0;
+};
+
+// Everything that may longjmp lives here. The state is reached only through the pointer,
+// so what it holds is in memory (not in registers) when an error jumps back.
+bool DecodePng(ReadState* state) {
+  png_structp png = state->png;
+  png_infop info = state->info;
+  if (setjmp(png_jmpbuf(png))) return false;
+
+  png_set_user_limits(png, MAX_SIDE, MAX_SIDE);
+  png_init_io(png, state->file);
+  png_read_info(png, info);
+
+  int bitDepth = png_get_bit_depth(png, info);
+  int colorType = png_get_color_type(png, info);
+  if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) png_set_expand_gray_1_2_4_to_8(png);
+  if (bitDepth == 16) png_set_strip_16(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+    png_set_gray_to_rgb(png);
+  // Transparency (an alpha channel or a tRNS chunk) means nothing to our pictures: drop it.
+  png_set_strip_alpha(png);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+
+  state->width = png_get_image_width(png, info);
+  state->height = png_get_image_height(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(state->width) * 3) return false;
+
+  state->rgb.resize(static_cast<size_t>(state->width) * state->height * 3);
+  state->rows.resize(state->height);
+  for (png_uint_32 y = 0; y < state->height; ++y)
+    state->rows[y] = state->rgb.data() + static_cast<size_t>(y) * state->width * 3;
+  png_read_image(png, state->rows.data());
+  png_read_end(png, nullptr);
+  return true;
+}
+
+struct WriteState {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::vector<uint8_t> bytes;  // the finished file
+  std::vector<uint8_t> row;    // one row of RGB
+};
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  bytes->insert(bytes->end(), data, data + length);
+}
+
+void FlushNothing(png_structp) {}
+
+bool EncodePng(WriteState* state, int width, int height, const uint32_t* pixels) {
+  png_structp png = state->png;
+  png_infop info = state->info;
+  if (setjmp(png_jmpbuf(png))) return false;
+
+  png_set_write_fn(png, &state->bytes, AppendBytes, FlushNothing);
+  // Fixed level and filter choice: same pixels, same bytes, on every run.
+  png_set_compression_level(png, 6);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+               PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+
+  state->row.resize(static_cast<size_t>(width) * 3);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* source = pixels + static_cast<size_t>(y) * width;
+    uint8_t* out = state->row.data();
+    for (int x = 0; x < width; ++x) {
+      uint32_t p = source[x];
+      out[0] = static_cast<uint8_t>(p >> 16);
+      out[1] = static_cast<uint8_t>(p >> 8);
+      out[2] = static_cast<uint8_t>(p);
+      out += 3;
+    }
+    png_write_row(png, state->row.data());
+  }
+  png_write_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels) {
+  ReadState state;
+  state.file = std::fopen(path.c_str(), "rb");
+  if (!state.file) return false;
+
+  uint8_t signature[8];
+  bool isPng = std::fread(signature, 1, 8, state.file) == 8 && png_sig_cmp(signature, 0, 8) == 0;
+  if (!isPng) {
+    std::fclose(state.file);
+    return false;
+  }
+  std::rewind(state.file);
+
+  state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, const_cast<char*>(path.c_str()),
+                                     OnPngError, OnPngWarning);
+  if (state.png) state.info = png_create_info_struct(state.png);
+  bool ok = state.png && state.info && DecodePng(&state);
+  png_destroy_read_struct(state.png ? &state.png : nullptr, state.info ? &state.info : nullptr,
+                          nullptr);
+  std::fclose(state.file);
+  if (!ok) return false;
+
+  width = static_cast<int>(state.width);
+  height = static_cast<int>(state.height);
+  size_t count = static_cast<size_t>(state.width) * state.height;
+  pixels.resize(count);
+  const uint8_t* in = state.rgb.data();
+  for (size_t i = 0; i < count; ++i, in += 3)
+    pixels[i] = (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
+  return true;
+}
+
+bool SavePng(const std::string& path, int width, int height, const uint32_t* pixels) {
+  if (width <= 0 || height <= 0 || !pixels) return false;
+  if (static_cast<png_uint_32>(width) > PNG_UINT_31_MAX ||
+      static_cast<png_uint_32>(height) > PNG_UINT_31_MAX)
+    return false;
+
+  WriteState state;
+  state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, const_cast<char*>(path.c_str()),
+                                      OnPngError, OnPngWarning);
+  if (state.png) state.info = png_create_info_struct(state.png);
+  bool ok = state.png && state.info && EncodePng(&state, width, height, pixels);
+  png_destroy_write_struct(state.png ? &state.png : nullptr, state.info ? &state.info : nullptr);
+  // Through a temporary file: a screenshot or picture is never left half written.
+  return ok && WriteFileAtomically(path, state.bytes);
+}

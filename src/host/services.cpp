@@ -1,0 +1,103 @@
+// Plain file services shared by both hosts: where the executable lives, existence tests,
+// whole-file reads and crash-safe writes.
+#include "host/host.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The one host of the run, whichever kind; defined here so it exists with either host.
+Host* TheHost = nullptr;
+
+std::string ExecutableDirectory() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return ".";
+    if (static_cast<size_t>(length) < buffer.size()) {
+      std::string path(buffer.data(), static_cast<size_t>(length));
+      size_t slash = path.find_last_of('/');
+      if (slash == std::string::npos) return ".";
+      if (slash == 0) return "/";
+      return path.substr(0, slash);
+    }
+    buffer.resize(buffer.size() * 2);  // the path filled the buffer: it may be cut short
+  }
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return false;
+  return !S_ISDIR(info.st_mode);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    close(fd);
+    return false;
+  }
+  if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  uint8_t chunk[65536];
+  for (;;) {
+    ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      close(fd);
+      bytes.clear();
+      return false;
+    }
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  close(fd);
+  return true;
+}
+
+namespace {
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    ssize_t done = write(fd, data, size);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += done;
+    size -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
+  size_t slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  std::string temporary = path + ".tmp-" + std::to_string(getpid());
+
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes.data(), bytes.size());
+  ok = ok && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    unlink(temporary.c_str());
+    return false;
+  }
+
+  // Make the rename itself durable. The new file is already in place at this point, so a
+  // folder that cannot be synced (some file systems refuse) is not a failure of the write.
+  int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    fsync(folderFd);
+    close(folderFd);
+  }
+  return true;
+}

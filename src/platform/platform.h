@@ -1,0 +1,65 @@
+// Platform services: the logical buttons from keyboard and joystick, music and sound effects by
+// number, and the settings file with the start values of the game.
+#pragma once
+
+#include <string>
+
+#include "types.h"
+
+// --- input ---
+// Logical buttons: 2 down, 4 left, 6 right, 8 up, 9 GUARDER, 10 SHOT, 11 PAUSE, 12 G-SHOOT.
+extern Integer ButtonNow[16];   // rebuilt by PollInput
+extern Integer ButtonPrev[16];  // written only by the screens (press = Now 1 while Prev 0)
+extern Long KeyCodes[4];        // virtual keys of SHOT, GUARDER, G-SHOOT, PAUSE
+extern Long KeyLatch[16];       // PollInput's scratch: 1 SHOT, 2 GUARDER, 3 G-SHOOT or PAUSE
+extern Integer StickX, StickY;  // direction this frame, -1/0/+1
+extern Long JoyId;              // joystick in use, -1 none
+extern Long JoyXLow, JoyXHigh, JoyYLow, JoyYHigh;  // stick thresholds
+extern Long JoyButtons;         // button bits of the last reading
+extern Long JoyButtonMask[6];   // 1..4: bit of SHOT, GUARDER, G-SHOOT, PAUSE; 0 none
+
+void InitJoystick(Long margin);
+void UpdateJoystickButtons();
+void PollInput();
+// The main window's key handlers (the key table: commands and weapon letters).
+void HandleKeyDown(Long key);
+void HandleKeyUp(Long key);
+// Keyboard state as the window has seen it (key down/up messages); PollInput reads it.
+bool KeyHeld(Long key);
+void SetKeyHeld(Long key, bool held);
+void ReleaseAllKeys();
+
+// Windows virtual-key numbers used by the game.
+enum VirtualKey : Long {
+  VK_TAB = 9, VK_SHIFT = 16, VK_ESCAPE = 27,
+  VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
+  VK_F1 = 112, VK_F2 = 113, VK_F11 = 122,
+};
+
+// --- music and sound effects ---
+extern Integer MusicLoops;      // -1: the timer restarts a stopped tune
+extern Integer SoundHoldFrames; // while not 0, sound effects are suppressed
+
+void PlayMusic(Integer n);
+void CloseMusic();
+void OpenMusic(const std::string& file);
+void StartMusic();
+void RestartMusicIfStopped();
+void PlaySoundEffect(Integer n);
+void PlayWave(const std::string& file);
+
+// --- settings ---
+extern Integer Difficulty;  // 0 EXPERT, 1 HARD, 2 NORMAL (settings slot 0)
+extern Integer Settings[21];
+extern Integer SettingsFileImage[21];
+// True once InitGame has read (or defaulted) the settings: before that, nothing may be saved
+// over the file.
+extern bool SettingsReady;
+
+void InitGame();
+// False when the file exists but cannot be read.
+bool LoadSettings();
+void SaveSettings();
+// Ends the program with a message when a data file the game needs is missing. The path is
+// relative to the data folder ("bg.map").
+void RequireFile(const std::string& file);

@@ -1,0 +1,131 @@
+// The settings record and its file data.dat, the start values of the game tables, and the guard
+// for data files the game cannot run without.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "frontend/frontend.h"
+#include "host/host.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "shell/shell.h"
+#include "stage/stage.h"
+
+Integer Settings[21];
+Integer SettingsFileImage[21];
+bool SettingsReady = false;
+Integer Difficulty;
+
+namespace {
+
+constexpr int SETTINGS_BYTES = 42;
+
+//                                  0  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
+constexpr Integer DEFAULTS[21] = {2, 30, 0, 0, 0, 1, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 1, 2, 3, 4};
+
+std::string SettingsPath() { return DataPath("data.dat"); }
+
+}  // namespace
+
+bool LoadSettings() {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(SettingsPath(), bytes)) return false;
+  // A short file only overrides the slots it holds; the rest keep their defaults.
+  const int slots = static_cast<int>(std::min<size_t>(bytes.size(), SETTINGS_BYTES) / 2);
+  for (int i = 0; i < slots; ++i)
+    SettingsFileImage[i] = static_cast<Integer>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  for (int i = 0; i < 21; ++i) Settings[i] = SettingsFileImage[i];
+  return true;
+}
+
+void SaveSettings() {
+  // Before the settings were read there is nothing of the player's to keep, and writing the
+  // defaults would destroy the file's real content.
+  if (!SettingsReady) return;
+  Settings[0] = Difficulty;
+  Settings[1] = FrameWait;
+  for (int i = 0; i < 21; ++i) SettingsFileImage[i] = Settings[i];
+  // A longer file keeps its tail: only the first 42 bytes are ours.
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(SettingsPath(), bytes)) bytes.clear();
+  if (bytes.size() < SETTINGS_BYTES) bytes.resize(SETTINGS_BYTES, 0);
+  for (int i = 0; i < 21; ++i) {
+    const uint16_t v = static_cast<uint16_t>(SettingsFileImage[i]);
+    bytes[2 * i] = static_cast<uint8_t>(v & 255);
+    bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+  }
+  if (!WriteFileAtomically(SettingsPath(), bytes))
+    std::fprintf(stderr, "orvante: could not write the settings file %s\n", SettingsPath().c_str());
+}
+
+void RequireFile(const std::string& file) {
+  const std::string path = DataPath(file);
+  if (FileExists(path)) return;
+  PlaySoundEffect(3);
+  std::fprintf(stderr, "orvante: missing data file %s\n", path.c_str());
+  TheHost->MessageBox("ファイルがありません！終了します。\n" + path, "エラ－");
+  ExitGame(1);
+}
+
+void InitGame() {
+  for (int i = 0; i <= 10; ++i) SceneVars[i] = 0.0;
+  for (Integer& t : TestSwitches) t = 0;
+
+  for (int i = 0; i < 21; ++i) Settings[i] = DEFAULTS[i];
+  for (int i = 0; i < 21; ++i) SettingsFileImage[i] = Settings[i];
+
+  for (int k = 0; k <= 24; ++k) StarAngles[k] = 15.0 * k - 90.0;
+
+  // A file that is there but cannot be read is left alone at exit rather than overwritten.
+  SettingsReady = true;
+  if (FileExists(SettingsPath())) {
+    SettingsReady = LoadSettings();
+    SyncMenuChecks();
+  }
+
+  for (int i = 0; i <= 3; ++i)
+    if (Settings[17 + i] == 0) Settings[17 + i] = static_cast<Integer>(i + 1);
+  if (Settings[8] < 2) Settings[8] = 2;
+
+  FrameWait = Settings[1];
+  Difficulty = Settings[0];
+  SetCaption("ORVANTE ZURAR:" + NumberText(FrameWait) + " fps");
+  UpdateJoystickButtons();
+
+  // Start values of the game tables.
+  static constexpr Integer GUARDER_INTERVALS[8] = {4, 15, 3, 15, 6, 5, 6, 7};  // weapons 1..8
+  static constexpr Integer SHIP_INTERVALS[8] = {4, 10, 3, 10, 6, 6, 6, 8};     // weapons 0..7
+  for (int i = 0; i < 8; ++i) {
+    WeaponFireInterval[1 + i] = GUARDER_INTERVALS[i];
+    WeaponFireInterval[10 + i] = SHIP_INTERVALS[i];
+  }
+  GuarderWeapon = 1;
+  ShipWeapon = 0;
+  FireInterval[0] = WeaponFireInterval[10];
+  FireInterval[1] = FireInterval[2] = WeaponFireInterval[1];
+
+  DemoButtons[2] = 0;
+  DemoPlay = 0;
+  StageSection = 0;
+  Lives = 9;
+  Score = 0;
+  PlayerBank = 0;
+  GaugeWidth = 110;
+  LayerOffsetY[0] = 0;
+
+  PlayerHitLeft = 30;
+  PlayerHitTop = 11;
+  PlayerHitRight = 32;
+  PlayerHitBottom = 13;
+  GuarderHitLeft = 3;
+  GuarderHitTop = 3;
+  GuarderHitRight = 21;
+  GuarderHitBottom = 21;
+
+  PlayerX = 234;
+  PlayerY = 200;
+  SceneVars[5] = 60.0;
+  GuarderFrame[0] = GuarderFrame[1] = 4;
+  TerrainCheck = TRUE_VALUE;
+  for (Integer& g : GuarderLaunch) g = 0;
+}

@@ -1,0 +1,64 @@
+// Rendering: the working surfaces, the sprite sheets, text, portraits, random numbers and the
+// presentation effects.
+#pragma once
+
+#include <string>
+
+#include "render/sheet_table.h"
+#include "render/surface.h"
+#include "types.h"
+
+// --- working surfaces of the main window ---
+extern Surface MSCREEN;    // the visible screen, 480x480
+extern Surface DISPLAY;    // composition surface, 480x480
+extern Surface MASTER[4];  // scroll layers 544x544: back, front picture, front mask, strips
+extern Surface HATBG;      // terrain hit map: pure white is terrain
+extern Surface DEMODIS;    // scene picture surface
+extern Surface MESWI;      // the message window, hidden until a scene shows it
+
+// --- sprite sheets, loaded once at start (index = the picture's number) ---
+extern Surface TOKU[SHEET_SLOTS[SHEET_TOKU]], TOKUM[SHEET_SLOTS[SHEET_TOKUM]];
+extern Surface EN[SHEET_SLOTS[SHEET_EN]], ENM[SHEET_SLOTS[SHEET_ENM]];
+extern Surface PL, PLM;
+extern Surface OPTPL[SHEET_SLOTS[SHEET_OPTPL]], OPTPLM[SHEET_SLOTS[SHEET_OPTPLM]];
+extern Surface HAIP[SHEET_SLOTS[SHEET_HAIP]], HAIPM[SHEET_SLOTS[SHEET_HAIPM]];
+extern Surface VISU[SHEET_SLOTS[SHEET_VISU]];
+extern Surface VIS[SHEET_SLOTS[SHEET_VIS]];
+extern Surface HAI[SHEET_SLOTS[SHEET_HAI]];  // 1 and 2 hold the current stage's tiles
+extern Surface MOJI[SHEET_SLOTS[SHEET_MOJI]], MOJIM[SHEET_SLOTS[SHEET_MOJIM]];
+
+// The surface of an inventory entry, or null for an index outside its array.
+Surface* SheetSurface(SheetArray array, int index);
+
+// Gives every working surface its size and background (the window's load handler).
+void SizeWorkingSurfaces();
+// Loads every picture of the inventory from <folder>/gfx. On the first missing, unreadable or
+// wrongly sized picture: false, with `error` naming the file and the size it must have.
+bool LoadSheets(const std::string& dataFolder, std::string& error);
+
+// --- text, portraits and random numbers ---
+// Prints text at (x, y) (the top left of the line) in bold, size = em in pixels, a palette
+// colour, italic when italic = 1. Transparent background.
+void DrawText(Surface& s, const std::string& text, int size, int colour, int x, int y,
+              int italic);
+// Assembles a speaker portrait into MASTER(1): side 0 the left half, otherwise the right.
+void DrawPortrait(int face, int side);
+// Uniform whole number in low..high.
+Integer RandomInt(int low, int high);
+// Restarts the random sequence (start-up seeds it from the clock, tests and replays from --seed).
+void SeedRandom(uint64_t seed);
+
+// --- the frame composer ---
+// Builds the playfield picture on DISPLAY; present = 0 also shows it on MSCREEN.
+void ComposeFrame(Integer present);
+
+// --- presentation ---
+// Shows `DISPLAY` on `MSCREEN` in one of the effects; unknown numbers do nothing.
+void PresentEffect(int effect);
+// Makes the window show MSCREEN (and MESWI when visible) now.
+void RefreshScreen();
+// Builds the window's client picture: 480x499 in the window, 640x480 in full screen, black
+// where no surface lies, MSCREEN and then MESWI (when visible) at their positions.
+void ComposeClientPicture(Surface& out);
+// True while the game shows full screen (the client picture is then 640x480).
+extern bool FullScreenShown;

@@ -1,0 +1,59 @@
+// Pixel surfaces and the four raster operations every picture of the game is made with.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// 0x00RRGGBB. The top byte is always 0, so AND, OR and XOR of two colours stay colours.
+using Colour = uint32_t;
+
+constexpr Colour RGB(int r, int g, int b) {
+  return (static_cast<Colour>(r & 255) << 16) | (static_cast<Colour>(g & 255) << 8) |
+         static_cast<Colour>(b & 255);
+}
+constexpr Colour WHITE = 0x00FFFFFF;
+constexpr Colour BLACK = 0x00000000;
+// What a pixel read outside a surface answers: never equal to any colour.
+constexpr Colour NO_PIXEL = 0xFFFFFFFF;
+
+// The sixteen console colours 0..15; any other number gives black.
+Colour PaletteColor(int n);
+
+struct Surface {
+  int width = 0, height = 0;
+  Colour background = BLACK;  // what Clear fills with
+  std::vector<Colour> pixels;  // width x height, row by row
+  bool visible = false;       // shown in the window (MSCREEN, MESWI)
+  int left = 0, top = 0;      // position in the window's client area when visible
+};
+
+enum Rop : uint8_t {
+  SRCCOPY,    // destination = source
+  SRCAND,     // destination = destination AND source
+  SRCPAINT,   // destination = destination OR source
+  SRCINVERT,  // destination = destination XOR source
+};
+
+// Gives a surface a new size; the content becomes the background colour.
+void ResizeSurface(Surface& s, int width, int height);
+// Fills the whole surface with its background colour.
+void ClearSurface(Surface& s);
+
+// Copies a w x h rectangle. Whatever falls outside the source or the destination is not drawn.
+// Source and destination may be the same surface, overlapping: the copy behaves as if the
+// source were read whole before writing (the layers scroll by copying onto themselves).
+void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop);
+
+// Scaled copy, nearest neighbour: destination pixel (i, j) takes source pixel
+// (sx + i * sw / w, sy + j * sh / h). Clipped like BitBlt.
+void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+                int sw, int sh, Rop rop);
+
+// A line between two points, both ends drawn.
+void DrawLine(Surface& s, int x1, int y1, int x2, int y2, Colour c);
+// The rectangle between two corners (both inclusive): outline, or filled.
+void DrawBox(Surface& s, int x1, int y1, int x2, int y2, Colour c, bool filled);
+
+void SetPixelV(Surface& s, int x, int y, Colour c);
+// NO_PIXEL outside the surface.
+Colour GetPixel(const Surface& s, int x, int y);

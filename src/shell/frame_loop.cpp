@@ -1,0 +1,124 @@
+// The frame loop and mode dispatcher: one screen function per frame, the frame counter, the shell
+// commands, the window messages and the wait that paces the game; also pause and the way back to
+// the title.
+#include "frontend/frontend.h"
+#include "host/host.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "render/render.h"
+#include "shell/shell.h"
+#include "shell/replay.h"
+#include "shell/test_hooks.h"
+
+Integer GameMode = MODE_LOGO;
+Integer FrameCounter;
+Long FrameStartTime;
+Integer FrameWait = 30;
+Long PendingCommand, PendingCommandArg;
+Integer ScreenCounters[4];
+double SceneVars[21];
+Integer TestSwitches[10];
+Integer ScriptVars[11];
+long FramesRun;
+
+namespace {
+
+// Pause has no screen of its own: the frozen field is drawn again under the banner, and E or N
+// held with a weapon letter changes a weapon at the price of a ship.
+void RunPause() {
+  PollInput();
+  ComposeFrame(0);
+  if (ButtonNow[11] == 1 && ButtonPrev[11] == 0) {
+    ButtonPrev[11] = 1;
+    GameMode = MODE_STAGE;
+  }
+  if (PendingCommand == CMD_SHIP_WEAPON && PendingCommandArg >= 1 && PendingCommandArg <= 8) {
+    PlaySoundEffect(10);
+    ShipWeapon = static_cast<Integer>(PendingCommandArg - 1);
+    FireInterval[0] = WeaponFireInterval[ShipWeapon + 10];
+    PendingCommand = PendingCommandArg = 0;
+    Lives = static_cast<Integer>(Lives - 1);
+  }
+  if (PendingCommand == CMD_GUARDER_WEAPON && PendingCommandArg >= 1 && PendingCommandArg <= 8) {
+    PlaySoundEffect(10);
+    GuarderWeapon = static_cast<Integer>(PendingCommandArg);
+    FireInterval[1] = FireInterval[2] = WeaponFireInterval[GuarderWeapon];
+    PendingCommand = PendingCommandArg = 0;
+    Lives = static_cast<Integer>(Lives - 1);
+  }
+  ButtonPrev[11] = ButtonNow[11];
+}
+
+// The mode table. A mode whose screen is not listed runs nothing; the loop still counts,
+// carries out commands and waits.
+void RunScreen() {
+  switch (GameMode) {
+    case MODE_PAUSE: RunPause(); break;
+    case MODE_LOGO: RunLogo(); break;
+    default: break;
+  }
+}
+
+void CarryOutCommands() {
+  if (PendingCommand == CMD_TITLE && (GameMode == MODE_STAGE || GameMode == MODE_PAUSE)) {
+    PendingCommand = 0;
+    ReturnToTitle();
+  }
+  if (PendingCommand == CMD_QUIT) ExitGame(0);
+  if (PendingCommand == CMD_CURSOR) {
+    PendingCommand = 0;
+    Settings[7] = static_cast<Integer>(1 - Settings[7]);
+    ShowCursor(Settings[7] != 0);
+  }
+  if (PendingCommand == CMD_SCREEN) {
+    PendingCommand = 0;
+    Settings[6] = static_cast<Integer>(1 - Settings[6]);
+    SetDisplayMode(Settings[6]);
+  }
+}
+
+}  // namespace
+
+void RunFrame() {
+  FrameStartTime = static_cast<Long>(TheHost->NowMs());
+  TestHooks::BeforeFrame();
+  RunScreen();
+  FrameCounter = static_cast<Integer>((FrameCounter + 1) % 256);
+  ++FramesRun;
+  Replay::NewFrame();
+  CarryOutCommands();
+  RefreshScreen();
+  ProcessMessages();
+  TestHooks::FrameComputed();
+  WaitOutFrame();
+  TestHooks::AfterFrame();
+}
+
+void WaitOutFrame() {
+  const Long elapsed = static_cast<Long>(TheHost->NowMs() - static_cast<uint32_t>(FrameStartTime));
+  if (elapsed < FrameWait) WaitMs(FrameWait - elapsed);
+}
+
+void RunFrameLoop() {
+  for (;;) RunFrame();
+}
+
+void WaitMs(Long ms) {
+  const uint32_t start = TheHost->NowMs();
+  for (;;) {
+    ProcessMessages();
+    const uint32_t now = TheHost->NowMs();
+    if (static_cast<Long>(now - start) > ms) return;
+    // Sleeping in 1 ms steps keeps the window answering without spinning a core.
+    TheHost->SleepMs(1);
+  }
+}
+
+void ReturnToTitle() {
+  PlayMusic(0);
+  SoundHoldFrames = 0;
+  MESWI.visible = false;
+  PresentEffect(0);
+  GameMode = MODE_TITLE;
+  ScreenCounters[0] = 0;
+}

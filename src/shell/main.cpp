@@ -1,0 +1,122 @@
+// The entry procedure: reads the test command line, chooses the host, and runs the game until
+// the orderly exit ends it.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/host.h"
+#include "render/render.h"
+#include "shell/replay.h"
+#include "shell/shell.h"
+#include "shell/test_hooks.h"
+
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: orvante [--headless [--realtime]] [--frames N] [--seed N] [--data DIR]\n"
+    "               [--record FILE | --input FILE] [--screenshot F:PATH]... [--stats FILE]\n"
+    "               [--test-mode] [--switch N]... [--difficulty 0|1|2]\n";
+
+bool ParseLong(const char* text, long low, long high, long& out) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
+struct CommandLine {
+  bool headless = false, realtime = false;
+  bool haveSeed = false;
+  uint64_t seed = 0;
+  std::string data, record, input;
+};
+
+// Fills the command line and the test hooks' request; false (with a message) on a bad option.
+bool Parse(int argc, char** argv, CommandLine& cl) {
+  TestHooks::Request& ask = TestHooks::Asked;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    const char* v = hasValue ? argv[i + 1] : "";
+    long n = 0;
+    if (a == "--headless") cl.headless = true;
+    else if (a == "--realtime") cl.realtime = true;
+    else if (a == "--test-mode") ask.switches.push_back(7);
+    else if (!hasValue) {
+      std::fprintf(stderr, "orvante: %s needs a value or is unknown\n", a.c_str());
+      return false;
+    } else if (a == "--frames" && ParseLong(v, 0, 2000000000L, n)) { ask.stopAfterFrames = n; ++i; }
+    else if (a == "--seed" && ParseLong(v, 0, 2000000000L, n)) { cl.seed = static_cast<uint64_t>(n); cl.haveSeed = true; ++i; }
+    else if (a == "--data") { cl.data = v; ++i; }
+    else if (a == "--record") { cl.record = v; ++i; }
+    else if (a == "--input") { cl.input = v; ++i; }
+    else if (a == "--stats") { ask.statsPath = v; ++i; }
+    else if (a == "--switch" && ParseLong(v, 0, 9, n)) { ask.switches.push_back(static_cast<int>(n)); ++i; }
+    else if (a == "--difficulty" && ParseLong(v, 0, 2, n)) { ask.difficulty = static_cast<int>(n); ++i; }
+    else if (a == "--screenshot") {
+      const char* colon = std::strchr(v, ':');
+      std::string frame = colon ? std::string(v, colon) : "";
+      if (colon == nullptr || colon[1] == '\0' || !ParseLong(frame.c_str(), 0, 2000000000L, n)) {
+        std::fprintf(stderr, "orvante: --screenshot wants FRAME:PATH, not %s\n", v);
+        return false;
+      }
+      ask.screenshots.emplace_back(n, std::string(colon + 1));
+      ++i;
+    } else {
+      std::fprintf(stderr, "orvante: bad option %s %s\n", a.c_str(), v);
+      return false;
+    }
+  }
+  if (!cl.record.empty() && !cl.input.empty()) {
+    std::fprintf(stderr, "orvante: --record and --input cannot be used together\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl;
+  if (!Parse(argc, argv, cl)) {
+    std::fputs(USAGE, stderr);
+    return 2;
+  }
+  std::unique_ptr<Host> host = cl.headless ? CreateHeadlessHost(cl.realtime) : CreateSdlHost();
+  if (!host) {
+    std::fprintf(stderr, "orvante: no display could be opened (try --headless)\n");
+    return 1;
+  }
+  TheHost = host.get();
+  DataFolder = cl.data.empty() ? ExecutableDirectory() + "/d" : cl.data;
+
+  // Start-up seeds the random numbers from the clock; tests and replays fix the seed.
+  uint64_t seed = cl.haveSeed ? cl.seed
+                              : static_cast<uint64_t>(
+                                    std::chrono::system_clock::now().time_since_epoch().count());
+  if (!cl.input.empty()) {
+    uint64_t recorded = 0;
+    std::string error;
+    if (!Replay::StartPlayback(cl.input, recorded, error)) {
+      std::fprintf(stderr, "orvante: %s\n", error.c_str());
+      return 2;
+    }
+    if (!cl.haveSeed) seed = recorded;
+  }
+  if (!cl.record.empty() && !Replay::StartRecording(cl.record, seed)) {
+    std::fprintf(stderr, "orvante: cannot write the recording %s\n", cl.record.c_str());
+    return 2;
+  }
+  SeedRandom(seed);
+
+  try {
+    StartGame();
+    RunFrameLoop();
+  } catch (const GameExit& exit) {
+    return exit.status;
+  }
+}

@@ -1,0 +1,31 @@
+// Recorded input: every key, menu and close message with the frame it arrived in, so a run can be
+// played again exactly. File format (text):
+//   ORVANTE-REPLAY 1
+//   seed <n>
+//   <frame> <polls> <D|U|M|C> <code>     one line a message
+// <polls> counts the input polls the frame had made before the message, so a replay delivers it
+// before the same poll as the original run did.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/host.h"
+
+namespace Replay {
+
+// Starts writing a recording; false when the file cannot be created.
+bool StartRecording(const std::string& path, uint64_t seed);
+// Loads a recording; false (with a reason) when it is missing or not a recording of this version.
+bool StartPlayback(const std::string& path, uint64_t& seed, std::string& error);
+bool Playing();
+bool Recording();
+void Record(const HostEvent& e);
+// The next recorded message due now (this frame, at or after its poll), if any.
+bool NextDue(HostEvent& e);
+// Counts PollInput calls within the frame (reset at the top of every frame).
+void NotePoll();
+void NewFrame();
+void Finish();
+
+}  // namespace Replay

@@ -1,0 +1,90 @@
+// The test command line's hooks into the frame loop: screenshots, the frame limit and the stats.
+#include "shell/test_hooks.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "host/host.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "render/render.h"
+#include "shell/shell.h"
+#include "stage/stage.h"
+
+namespace TestHooks {
+
+Request Asked;
+
+namespace {
+
+struct ModeChange {
+  long frame;
+  int mode;
+};
+std::vector<ModeChange> Modes;
+std::vector<double> FrameMs;
+std::chrono::steady_clock::time_point FrameBegan;
+int LastMode = -1;
+
+}  // namespace
+
+void ApplyStartOptions() {
+  for (int n : Asked.switches)
+    if (n >= 0 && n < CountOf(TestSwitches)) TestSwitches[n] = -1;
+  if (Asked.difficulty >= 0) Difficulty = static_cast<Integer>(Asked.difficulty);
+}
+
+void BeforeFrame() {
+  if (GameMode != LastMode) {
+    Modes.push_back({FramesRun, GameMode});
+    LastMode = GameMode;
+  }
+  FrameBegan = std::chrono::steady_clock::now();
+}
+
+void FrameComputed() {
+  if (Asked.statsPath.empty()) return;
+  const auto d = std::chrono::steady_clock::now() - FrameBegan;
+  FrameMs.push_back(std::chrono::duration<double, std::milli>(d).count());
+}
+
+bool WriteScreenshot(const std::string& path) {
+  Surface client;
+  ComposeClientPicture(client);
+  return SavePng(path, client.width, client.height, client.pixels.data());
+}
+
+void AfterFrame() {
+  for (const auto& [frame, path] : Asked.screenshots)
+    if (frame == FramesRun && !WriteScreenshot(path))
+      std::fprintf(stderr, "orvante: could not write the screenshot %s\n", path.c_str());
+  if (Asked.stopAfterFrames >= 0 && FramesRun >= Asked.stopAfterFrames) ExitGame(0);
+}
+
+void WriteStats() {
+  if (Asked.statsPath.empty()) return;
+  std::vector<double> sorted = FrameMs;
+  std::sort(sorted.begin(), sorted.end());
+  auto at = [&](double q) {
+    if (sorted.empty()) return 0.0;
+    const size_t i = std::min(sorted.size() - 1, static_cast<size_t>(q * (sorted.size() - 1) + 0.5));
+    return sorted[i];
+  };
+  FILE* f = std::fopen(Asked.statsPath.c_str(), "w");
+  if (f == nullptr) {
+    std::fprintf(stderr, "orvante: could not write the stats file %s\n", Asked.statsPath.c_str());
+    return;
+  }
+  std::fprintf(f, "{\"frames\": %ld,\n", FramesRun);
+  std::fprintf(f, " \"frame_ms\": {\"median\": %.3f, \"p99\": %.3f, \"max\": %.3f},\n", at(0.5),
+               at(0.99), sorted.empty() ? 0.0 : sorted.back());
+  std::fprintf(f, " \"modes\": [");
+  for (size_t i = 0; i < Modes.size(); ++i)
+    std::fprintf(f, "%s{\"frame\": %ld, \"mode\": %d}", i ? ", " : "", Modes[i].frame, Modes[i].mode);
+  std::fprintf(f, "],\n \"stage\": %d, \"section\": %d, \"score\": %d, \"lives\": %d}\n",
+               StageNumber, StageSection, Score, Lives);
+  std::fclose(f);
+}
+
+}  // namespace TestHooks

@@ -1,0 +1,32 @@
+// What the test command line asks of a run: stop after N frames, screenshots after given frames,
+// a record of frame times and mode changes for the --stats file. The frame loop calls the hooks;
+// with nothing asked they do nothing.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace TestHooks {
+
+struct Request {
+  long stopAfterFrames = -1;                                // --frames
+  std::vector<std::pair<long, std::string>> screenshots;    // --screenshot F:PATH
+  std::string statsPath;                                    // --stats
+  std::vector<int> switches;                                // --switch N, --test-mode (7)
+  int difficulty = -1;                                      // --difficulty D
+};
+extern Request Asked;
+
+// Applies the switches and values asked for; run by the start-up right after the settings are read.
+void ApplyStartOptions();
+void BeforeFrame();    // top of a frame: notes a change of mode
+void FrameComputed();  // the frame's work is done, its wait not yet begun
+void AfterFrame();     // the frame is over: screenshots, the frame limit
+
+// Writes the stats file (called on exit when --stats was given).
+void WriteStats();
+// Writes the window's client picture as PNG.
+bool WriteScreenshot(const std::string& path);
+
+}  // namespace TestHooks

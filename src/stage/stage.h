@@ -1,0 +1,52 @@
+// Stage play: the stage clock and checkpoints, the tile maps and scroll layers, the star field
+// and the attract demo's controls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "types.h"
+
+// A 256x256 byte map indexed (column, row); byte (c, r) sits at offset c + 256 r, as in the
+// map files. Coordinates wrap modulo 256, so no map read can leave the grid.
+struct MapGrid {
+  uint8_t cells[65536] = {};
+  uint8_t& operator()(int column, int row) { return cells[(column & 255) + 256 * (row & 255)]; }
+  uint8_t operator()(int column, int row) const {
+    return cells[(column & 255) + 256 * (row & 255)];
+  }
+};
+
+extern Integer StageNumber;   // 1..7 playable, 12 menu backdrop, 13 staff roll, 14 prologue
+extern Integer StageSection;  // checkpoint 0..4
+extern Integer StageTimer;    // the stage clock in frames
+extern Integer TerrainCheck;  // -1: the terrain hit map is consulted
+extern Integer StageTileSheet;
+
+extern MapGrid BackMap;   // the back layer's map, read once from bg.map
+extern MapGrid StageMap;  // the front layer's map of the current stage
+
+// Layer state: element 0 the back layer, 1 the front layer, the rest belong to the strips and
+// the backdrop scripts.
+extern Integer LayerMapColumn[4], LayerMapRow[4];
+extern Integer LayerOffsetX[10], LayerOffsetY[10];
+extern Integer LayerSpeedX[10], LayerSpeedY[10];
+
+// Attract demo: 0 and 1 the pilot's button requests, 2 the demo rotation index.
+extern Integer DemoButtons[3];
+extern Integer DemoPlay;  // -1 while the demo pilot flies
+
+struct Star {
+  double x = 0, y = 0;    // centre pixel
+  double vx = 0, vy = 0;  // step of this frame
+  Integer speed = 0;      // own speed 1..5
+  Integer colourKind = 0; // 15, 14, 11 or 9
+};
+extern Star Stars[100];
+extern double StarAngles[51];  // star directions in degrees
+
+// Reads bg.map (after RequireFile) into BackMap and duplicates its four shared blocks.
+void LoadBackMap(const std::string& path);
+// Reads a 65536-byte map file into a grid: a shorter file leaves the rest zero, a longer one
+// is read to 65536 bytes. False when it cannot be read.
+bool LoadMapFile(const std::string& path, MapGrid& map);

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Whole-game replays on the headless host: the same recording and seed give byte-identical
+# screenshots, and the recorded press really reaches the game (SHOT skips the logo).
+set -euo pipefail
+bin=$1
+data=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cp -r "$data" "$tmp/d"
+
+# Z goes down in frame 20 and up in frame 23.
+printf 'ORVANTE-REPLAY 1\nseed 7\n20 0 D 90\n23 0 U 90\n' > "$tmp/skip.rec"
+for run in a b; do
+  "$bin" --headless --data "$tmp/d" --frames 60 --input "$tmp/skip.rec" \
+    --screenshot "15:$tmp/$run-15.png" --screenshot "40:$tmp/$run-40.png" --stats "$tmp/$run.json"
+done
+cmp "$tmp/a-15.png" "$tmp/b-15.png"
+cmp "$tmp/a-40.png" "$tmp/b-40.png"
+cmp "$tmp/a.json" "$tmp/b.json" >/dev/null 2>&1 || true  # frame times differ; modes must not:
+modes_a=$(grep -o '"modes": \[[^]]*\]' "$tmp/a.json")
+modes_b=$(grep -o '"modes": \[[^]]*\]' "$tmp/b.json")
+[ "$modes_a" = "$modes_b" ]
+# The press polled in frame 20 ends the logo; the leave step runs in frame 21, the opening from frame 22.
+echo "$modes_a" | grep -q '{"frame": 0, "mode": 11}, {"frame": 22, "mode": 5}' || {
+  echo "unexpected modes: $modes_a"; exit 1; }
+
+# Without input the logo runs its full 158 frames.
+"$bin" --headless --data "$tmp/d" --frames 200 --seed 1 --screenshot "50:$tmp/logo.png" --stats "$tmp/s.json"
+grep -q '{"frame": 0, "mode": 11}, {"frame": 158, "mode": 5}' "$tmp/s.json" || {
+  echo "unexpected logo length: $(cat "$tmp/s.json")"; exit 1; }
+[ -s "$tmp/logo.png" ]
+# A recording of another version is refused.
+printf 'SOMETHING ELSE\n' > "$tmp/bad.rec"
+if "$bin" --headless --data "$tmp/d" --frames 5 --input "$tmp/bad.rec" 2>/dev/null; then
+  echo "a foreign recording was accepted"; exit 1
+fi
+echo "replays OK"
