@@ -23,6 +23,31 @@ extern Integer GuarderWeapon;           // 1..8
 extern Integer FireInterval[3];         // frames between shots: ship, guarder 0, guarder 1
 extern Integer WeaponFireInterval[18];  // 1..8 guarder weapons, 10..17 ship weapons
 
+struct PlayerShot {
+  double x = 0, y = 0;
+  Integer width = 0, height = 0;
+  double vx = 0, vy = 0;
+  double hitLeft = 0, hitTop = 0;
+  Integer hitRight = 0, hitBottom = 0;
+  Integer spriteRow = 0, spriteColumn = 0;
+  Integer picture = 0;     // TOKU / TOKUM index
+  Integer active = 0;      // 1 in use
+  Integer kind = 0;        // movement kind
+  Integer piercing = 0;    // -1: survives hits on enemies that take damage
+  Integer damage = 0;      // hit points per frame of contact
+  Integer counters[21] = {};
+  double reals[21] = {};   // 2 heading in degrees, 3 a guarder's turn step
+};
+// Slots 0..48 ordinary shots, 49 the flying upper guarder, 50 the lower one.
+extern PlayerShot PlayerShots[61];
+
+// The ship's frame: steering, states, guarders, firing, pause.
+void UpdatePlayer();
+// Moves every player shot and flying guarder and resolves their hits.
+void UpdatePlayerShots();
+// The ship is struck (callers have checked that it is not invulnerable).
+void PlayerHit();
+
 extern Integer Lives;
 extern Long Score;
 extern Long ExtendCount;

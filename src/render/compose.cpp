@@ -1,5 +1,7 @@
-// The frame composer: builds one picture of the playfield on DISPLAY in a fixed order and shows
-// it on MSCREEN.
+// The frame composer: builds one picture of the playfield on DISPLAY in a fixed order (backdrop,
+// enemies, blasts, ship, guarders, shots, flash, status, overlays, banners) and shows it.
+#include "enemies/enemies.h"
+#include "frontend/frontend.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "shell/shell.h"
@@ -8,17 +10,17 @@
 namespace {
 
 // White-key sprite: the mask turns the shape white, the picture ANDs its colours into it.
-void DrawWhiteKey(Surface& dst, int x, int y, int w, int h, const Surface& mask,
-                  const Surface& picture, int sx, int sy) {
-  BitBlt(dst, x, y, w, h, mask, sx, sy, SRCPAINT);
-  BitBlt(dst, x, y, w, h, picture, sx, sy, SRCAND);
+void DrawWhiteKey(int x, int y, int w, int h, const Surface& mask, const Surface& picture, int sx,
+                  int sy) {
+  BitBlt(DISPLAY, x, y, w, h, mask, sx, sy, SRCPAINT);
+  BitBlt(DISPLAY, x, y, w, h, picture, sx, sy, SRCAND);
 }
 
 // Black-key sprite or banner: the mask cuts a black hole, the picture XORs into it.
-void DrawBlackKey(Surface& dst, int x, int y, int w, int h, const Surface& mask,
-                  const Surface& picture, int sx, int sy) {
-  BitBlt(dst, x, y, w, h, mask, sx, sy, SRCAND);
-  BitBlt(dst, x, y, w, h, picture, sx, sy, SRCINVERT);
+void DrawBlackKey(int x, int y, int w, int h, const Surface& mask, const Surface& picture, int sx,
+                  int sy) {
+  BitBlt(DISPLAY, x, y, w, h, mask, sx, sy, SRCAND);
+  BitBlt(DISPLAY, x, y, w, h, picture, sx, sy, SRCINVERT);
 }
 
 bool OddRounded(double v) { return (nearest(v) & 1) != 0; }
@@ -27,15 +29,68 @@ void OutlineBox(double x1, double y1, double x2, double y2, int colour) {
   DrawBox(DISPLAY, nearest(x1), nearest(y1), nearest(x2), nearest(y2), PaletteColor(colour), false);
 }
 
+// A picture index from a table is used only when the sheet array has it.
+const Surface* Sheet(SheetArray array, int index) { return SheetSurface(array, index); }
+
+void DrawEnemies() {
+  for (int n = 0; n <= 30; ++n) {
+    const int s = EnemyDrawOrder[n];
+    EnemySlot& e = EnemyAt(s);
+    if (e.kind != 0 && e.active != 0) {
+      const int x = nearest(e.x), y = nearest(e.y);
+      const int sx = e.spriteColumn * e.width, sy = e.spriteRow * e.height;
+      const Surface* mask = Sheet(SHEET_ENM, e.picture);
+      const Surface* picture = Sheet(SHEET_EN, e.picture);
+      if (mask != nullptr && picture != nullptr) {
+        if (FrameCounter % 2 == 1 || e.counters[15] < 1) {
+          DrawWhiteKey(x, y, e.width, e.height, *mask, *picture, sx, sy);
+        } else {
+          // Hit flash: the white silhouette, one step less every second frame.
+          BitBlt(DISPLAY, x, y, e.width, e.height, *mask, sx, sy, SRCPAINT);
+          e.counters[15] = static_cast<Integer>(e.counters[15] > 1 ? e.counters[15] - 1 : 0);
+        }
+        if (e.solid == -1) BitBlt(HATBG, x, y, e.width, e.height, *mask, sx, sy, SRCCOPY);
+      }
+      if (TestSwitches[1] == -1 && e.intangible == 0)
+        OutlineBox(e.x + e.hitLeft, e.y + e.hitTop, e.x + e.hitRight, e.y + e.hitBottom, 12);
+    }
+    if (TestSwitches[2] == -1) {
+      const std::string line = NumberText(n) + ":" + NumberText(e.kind) + ":HP " + NumberText(e.hitPoints);
+      DrawText(DISPLAY, line, 13, e.active > 0 ? 15 : 8, 0, 50 + 13 * n, 1);
+    }
+  }
+}
+
+void DrawBlasts() {
+  for (const Blast& b : Blasts) {
+    if (b.active < 1) continue;
+    const int x = nearest(b.x), y = nearest(b.y);
+    const int sx = b.spriteColumn * b.width, sy = b.spriteRow * b.height;
+    if (b.type == 70 || b.type == 71) {
+      // Solid scenery built from an enemy picture: it is terrain as well.
+      const Surface* mask = Sheet(SHEET_ENM, b.picture);
+      const Surface* picture = Sheet(SHEET_EN, b.picture);
+      if (mask == nullptr || picture == nullptr) continue;
+      DrawWhiteKey(x, y, b.width, b.height, *mask, *picture, sx, sy);
+      BitBlt(HATBG, x, y, b.width, b.height, *mask, sx, sy, SRCCOPY);
+    } else {
+      const Surface* mask = Sheet(SHEET_TOKUM, b.picture);
+      const Surface* picture = Sheet(SHEET_TOKU, b.picture);
+      if (mask == nullptr || picture == nullptr) continue;
+      DrawBlackKey(x, y, b.width, b.height, *mask, *picture, sx, sy);
+    }
+  }
+}
+
 void DrawShip() {
   const int x = nearest(PlayerX), y = nearest(PlayerY);
-  const int row = (PlayerBank >= 0 && PlayerBank <= 2) ? PlayerBank : 0;
+  const int sy = 32 * PlayerBank;
   const bool a = OddRounded(SceneVars[10]) || PlayerInvulnerable != -1;
   const bool b = !(SceneVars[12] > 0) || OddRounded(SceneVars[12]);
   if ((a && b) || PlayerState != 0) {
-    DrawWhiteKey(DISPLAY, x, y, 48, 32, PLM, PL, 0, 32 * row);
+    DrawWhiteKey(x, y, 48, 32, PLM, PL, 0, sy);
   } else {
-    BitBlt(DISPLAY, x, y, 48, 32, PLM, 0, 32 * row, SRCPAINT);  // blinking: the white silhouette
+    BitBlt(DISPLAY, x, y, 48, 32, PLM, 0, sy, SRCPAINT);  // blinking: the white silhouette
   }
   if (TestSwitches[1] == -1)
     OutlineBox(PlayerX + PlayerHitLeft, PlayerY + PlayerHitTop, PlayerX + PlayerHitRight,
@@ -44,17 +99,48 @@ void DrawShip() {
 
 void DrawGuarders() {
   if (GuarderLaunch[0] != 0) return;
-  const int sheet = (ScreenCounters[3] == 1) ? 1 : 0;
+  const Surface* mask = Sheet(SHEET_OPTPLM, ScreenCounters[3]);
+  const Surface* picture = Sheet(SHEET_OPTPL, ScreenCounters[3]);
   for (int i = 0; i <= 1; ++i) {
     const int x = nearest(GuarderX[i]), y = nearest(GuarderY[i]);
-    const int column = (GuarderFrame[i] >= 0 && GuarderFrame[i] <= 4) ? GuarderFrame[i] : 0;
-    if (!(SceneVars[13] > 0) || OddRounded(SceneVars[13]))
-      DrawWhiteKey(DISPLAY, x, y, 24, 24, OPTPLM[sheet], OPTPL[sheet], 24 * column, 24 * i);
-    else
-      BitBlt(DISPLAY, x, y, 24, 24, OPTPLM[sheet], 24 * column, 24 * i, SRCPAINT);
+    const int sx = 24 * GuarderFrame[i], sy = 24 * i;
+    if (mask != nullptr && picture != nullptr) {
+      if (!(SceneVars[13] > 0) || OddRounded(SceneVars[13]))
+        DrawWhiteKey(x, y, 24, 24, *mask, *picture, sx, sy);
+      else
+        BitBlt(DISPLAY, x, y, 24, 24, *mask, sx, sy, SRCPAINT);
+    }
     if (TestSwitches[1] == -1)
       OutlineBox(GuarderX[i] + GuarderHitLeft, GuarderY[i] + GuarderHitTop,
                  GuarderX[i] + GuarderHitRight, GuarderY[i] + GuarderHitBottom, 14);
+  }
+}
+
+void DrawPlayerShots() {
+  for (int i = 0; i <= 50; ++i) {
+    const PlayerShot& p = PlayerShots[i];
+    if (p.active != 1) continue;
+    const Surface* mask = Sheet(SHEET_TOKUM, p.picture);
+    const Surface* picture = Sheet(SHEET_TOKU, p.picture);
+    if (mask != nullptr && picture != nullptr)
+      DrawBlackKey(nearest(p.x), nearest(p.y), p.width, p.height, *mask, *picture,
+                   p.spriteColumn * p.width, p.spriteRow * p.height);
+    if (TestSwitches[1] == -1)
+      OutlineBox(p.x + p.hitLeft, p.y + p.hitTop, p.x + p.hitRight, p.y + p.hitBottom, 13);
+  }
+}
+
+void DrawEnemyShots() {
+  for (int i = 0; i <= 36; ++i) {
+    const EnemyShot& e = EnemyShots[i];
+    if (e.active != 1) continue;
+    const Surface* mask = Sheet(SHEET_TOKUM, e.picture);
+    const Surface* picture = Sheet(SHEET_TOKU, e.picture);
+    if (mask != nullptr && picture != nullptr)
+      DrawBlackKey(nearest(e.x), nearest(e.y), e.width, e.height, *mask, *picture,
+                   e.spriteColumn * e.width + e.sourceX, e.spriteRow * e.height + e.sourceY);
+    if (TestSwitches[1] == -1 && e.intangible == 0)
+      OutlineBox(e.x + e.hitLeft, e.y + e.hitTop, e.x + e.hitRight, e.y + e.hitBottom, 13);
   }
 }
 
@@ -63,18 +149,28 @@ void DrawGuarders() {
 void ComposeFrame(Integer present) {
   ClearSurface(DISPLAY);
   ClearSurface(MSCREEN);
+  ComposeBackdrop(StageNumber);
+  DrawEnemies();
+  DrawBlasts();
   DrawShip();
   DrawGuarders();
+  DrawPlayerShots();
+  DrawEnemyShots();
   if (SceneVars[7] > 0) {
     DrawBox(DISPLAY, 0, 0, 480, 480, PaletteColor(15), true);
     SceneVars[7] -= 1;
     if (!(SceneVars[7] > 0)) SceneVars[7] = 0;
   }
-  if (SceneVars[9] == 1.0) DrawBlackKey(DISPLAY, 80, 200, 330, 65, MOJIM[7], MOJI[7], 0, 0);
+  if (StageNumber > 0) DrawStatus();
+  if (StageNumber == 13) {
+    BitBlt(DISPLAY, 0, LayerMapRow[1], 544, 544, MASTER[2], 0, 0, SRCAND);
+    BitBlt(DISPLAY, 0, LayerMapRow[1], 544, 544, MASTER[1], 0, 0, SRCINVERT);
+  }
+  if (SceneVars[9] == 1.0) DrawBlackKey(80, 200, 330, 65, MOJIM[7], MOJI[7], 0, 0);
   if (DemoPlay == -1 && GameMode == MODE_STAGE) {
     DrawText(DISPLAY, "DEMO PLAY", 20, 9, 182, 242, 1);
     DrawText(DISPLAY, "DEMO PLAY", 20, 15, 180, 240, 1);
   }
-  if (GameMode == MODE_PAUSE) DrawBlackKey(DISPLAY, 140, 220, 205, 50, MOJIM[8], MOJI[8], 0, 0);
+  if (GameMode == MODE_PAUSE) DrawBlackKey(140, 220, 205, 50, MOJIM[8], MOJI[8], 0, 0);
   if (present == 0) BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);
 }

@@ -48,6 +48,14 @@ Integer RandomInt(int low, int high);
 // Restarts the random sequence (start-up seeds it from the clock, tests and replays from --seed).
 void SeedRandom(uint64_t seed);
 
+// --- the backdrop ---
+// Paints the stage's layers, bands and stars onto DISPLAY and refreshes the terrain hit map.
+void ComposeBackdrop(Integer stage);
+// Moves (when the game is running) and plots the 61 stars.
+void DrawStarfield(Surface& s);
+// A new random speed and colour for one star.
+void RespawnStar(int i);
+
 // --- the frame composer ---
 // Builds the playfield picture on DISPLAY; present = 0 also shows it on MSCREEN.
 void ComposeFrame(Integer present);

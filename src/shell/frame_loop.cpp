@@ -9,6 +9,7 @@
 #include "shell/shell.h"
 #include "shell/replay.h"
 #include "shell/test_hooks.h"
+#include "stage/stage.h"
 
 Integer GameMode = MODE_LOGO;
 Integer FrameCounter;
@@ -53,6 +54,7 @@ void RunPause() {
 // carries out commands and waits.
 void RunScreen() {
   switch (GameMode) {
+    case MODE_STAGE: UpdateStageFrame(); break;
     case MODE_PAUSE: RunPause(); break;
     case MODE_LOGO: RunLogo(); break;
     default: break;

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* USAGE =
     "usage: orvante [--headless [--realtime]] [--frames N] [--seed N] [--data DIR]\n"
     "               [--record FILE | --input FILE] [--screenshot F:PATH]... [--stats FILE]\n"
-    "               [--test-mode] [--switch N]... [--difficulty 0|1|2]\n";
+    "               [--test-mode] [--switch N]... [--difficulty 0|1|2] [--start-stage S[:SECTION]]\n";
 
 bool ParseLong(const char* text, long low, long high, long& out) {
   char* end = nullptr;
@@ -57,6 +57,19 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--stats") { ask.statsPath = v; ++i; }
     else if (a == "--switch" && ParseLong(v, 0, 9, n)) { ask.switches.push_back(static_cast<int>(n)); ++i; }
     else if (a == "--difficulty" && ParseLong(v, 0, 2, n)) { ask.difficulty = static_cast<int>(n); ++i; }
+    else if (a == "--start-stage") {
+      const std::string text = v;
+      const size_t colon = text.find(':');
+      long section = 0;
+      if (!ParseLong(text.substr(0, colon).c_str(), 1, 14, n) ||
+          (colon != std::string::npos && !ParseLong(text.substr(colon + 1).c_str(), 0, 4, section))) {
+        std::fprintf(stderr, "orvante: --start-stage wants STAGE[:SECTION] (1..14, 0..4), not %s\n", v);
+        return false;
+      }
+      ask.startStage = static_cast<int>(n);
+      ask.startSection = static_cast<int>(section);
+      ++i;
+    }
     else if (a == "--screenshot") {
       const char* colon = std::strchr(v, ':');
       std::string frame = colon ? std::string(v, colon) : "";

@@ -41,6 +41,7 @@ void StartGame() {
   DemoButtons[2] = 1;  // the first idle title runs the demo play
   SetDisplayMode(Settings[6]);
   GameMode = MODE_LOGO;
+  TestHooks::StartAskedStage();
 }
 
 void ExitGame(int status) {

@@ -11,6 +11,7 @@
 #include "render/render.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "frontend/frontend.h"
 
 namespace TestHooks {
 
@@ -33,6 +34,26 @@ void ApplyStartOptions() {
   for (int n : Asked.switches)
     if (n >= 0 && n < CountOf(TestSwitches)) TestSwitches[n] = -1;
   if (Asked.difficulty >= 0) Difficulty = static_cast<Integer>(Asked.difficulty);
+}
+
+void StartAskedStage() {
+  if (Asked.startStage < 0) return;
+  // What the title's START sets for a new game, then the stage as the stage select starts it.
+  ExtendCount = 0;
+  Score = 0;
+  Lives = Settings[8];
+  GuarderWeapon = 1;
+  ShipWeapon = 0;
+  GuarderFrame[0] = GuarderFrame[1] = 4;
+  ScreenCounters[3] = 0;
+  FireInterval[0] = WeaponFireInterval[10];
+  FireInterval[1] = FireInterval[2] = WeaponFireInterval[1];
+  for (Integer& v : ScriptVars) v = 0;
+  for (int i = 0; i <= 10; ++i) SceneVars[i] = 0.0;
+  StageNumber = static_cast<Integer>(Asked.startStage);
+  StageSection = static_cast<Integer>(Asked.startSection);
+  ScreenCounters[0] = 0;
+  StartStage();
 }
 
 void BeforeFrame() {

@@ -15,11 +15,14 @@ struct Request {
   std::string statsPath;                                    // --stats
   std::vector<int> switches;                                // --switch N, --test-mode (7)
   int difficulty = -1;                                      // --difficulty D
+  int startStage = -1, startSection = 0;                    // --start-stage S[:SECTION]
 };
 extern Request Asked;
 
 // Applies the switches and values asked for; run by the start-up right after the settings are read.
 void ApplyStartOptions();
+// Starts the asked stage straight away, with the values of a new game (run after start-up).
+void StartAskedStage();
 void BeforeFrame();    // top of a frame: notes a change of mode
 void FrameComputed();  // the frame's work is done, its wait not yet begun
 void AfterFrame();     // the frame is over: screenshots, the frame limit

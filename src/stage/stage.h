@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "render/surface.h"
 #include "types.h"
 
 // A 256x256 byte map indexed (column, row); byte (c, r) sits at offset c + 256 r, as in the
@@ -44,6 +45,35 @@ struct Star {
 };
 extern Star Stars[100];
 extern double StarAngles[51];  // star directions in degrees
+
+// --- stage play ---
+// The screen of stage play: one frame of everything, in a fixed order.
+void UpdateStageFrame();
+// 1 when terrain checking is on and the hit-map pixel nearest (x, y) is pure white, else 0.
+Integer TerrainAt(double x, double y);
+
+// --- stage setup ---
+// Empties the field, resets the ship and starts StageNumber at StageSection with its music.
+void StartStage();
+// Prepares the layers, tile sheet and map of a stage at a checkpoint.
+void SetupStage(Integer stage, Integer section);
+// Paints the whole visible back layer (17x17 tiles) from BackMap at its map position.
+void PaintBackLayer();
+// Paints the whole front layer from StageMap: blast cells make their objects, enemy cells do not.
+void PaintFrontLayer();
+// The fifteen prologue lines and the ten staff names.
+extern const char* const PROLOGUE_LINES[15];
+extern const char* const STAFF_NAMES[10];
+
+// --- scrolling ---
+// Advances the layers and runs the stage's backdrop script.
+void UpdateBackdrop(Integer stage);
+// Paints one tile of a layer (0 back, 1 front) from its map; front cells may create objects.
+void DrawMapCell(int column, int row, int cellX, int cellY, int layer, int sheet);
+// The tile sheets HAI(1)/HAI(2) take the pictures of stage sheet k (1..5).
+void UseStageTileSheet(int k);
+// Copies tile t of a 32x32 sheet (ten per column) to a layer; a tile outside the sheet draws nothing.
+void CopyTile(Surface& layer, int x, int y, const Surface& sheet, int t);
 
 // Reads bg.map (after RequireFile) into BackMap and duplicates its four shared blocks.
 void LoadBackMap(const std::string& path);

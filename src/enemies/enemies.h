@@ -1,0 +1,101 @@
+// Enemies and hazards: the enemy, enemy-shot and blast slot tables, their creation and their
+// per-frame update, damage and score.
+#pragma once
+
+#include "types.h"
+
+// Ways an enemy dies when its hit points run out.
+enum DeathStyle : Integer {
+  DEATH_PLAIN = 0,  // an ordinary explosion
+  DEATH_CORE = 1,   // a boss core: its loss ends the boss or one of its cores
+  DEATH_LARGE = 2,  // a large enemy that breaks up over several frames
+};
+
+enum DifficultyValue : Integer {
+  DIFFICULTY_EXPERT = 0,
+  DIFFICULTY_HARD = 1,
+  DIFFICULTY_NORMAL = 2,
+};
+
+struct EnemySlot {
+  double x = 0, y = 0;           // top left of the sprite cell
+  double vx = 0, vy = 0;         // velocity, pixels per frame
+  Integer width = 0, height = 0; // cell size
+  double hitLeft = 0, hitTop = 0;      // hit box left and top offsets
+  Integer hitRight = 0, hitBottom = 0; // hit box right and bottom offsets
+  Integer spriteRow = 0;         // animation row in the picture
+  Integer picture = 0;           // EN / ENM index
+  Integer active = 0;            // 1 in use, 0 free
+  Integer hitPoints = 0;
+  Integer scoreValue = 0;
+  Integer kind = 0;              // 0 = no enemy
+  Integer spriteColumn = 0;      // animation column
+  Integer counters[21] = {};     // per-kind counters; 15 is the hit flash
+  double reals[21] = {};         // per-kind reals
+  Integer drawPriority = 10;     // lower is drawn first (further back)
+  Integer intangible = 0;        // -1: shots, ship and guarders pass through
+  Integer noContact = 0;         // -1: the body does not hurt the ship
+  Integer isBoss = 0;            // -1: the stage boss
+  Integer targetable = -1;       // -1: seeking weapons may lock on
+  Integer revengeShot = -1;      // -1: fires at the ship when destroyed on EXPERT
+  Integer vulnerable = -1;       // -1: hits take hit points
+  Integer deathStyle = DEATH_PLAIN;
+  Integer solid = 0;             // -1: also painted into the terrain hit map
+};
+
+struct EnemyShot {
+  double x = 0, y = 0;
+  Integer width = 0, height = 0;
+  double vx = 0, vy = 0;
+  double hitLeft = 0, hitTop = 0;
+  Integer hitRight = 0, hitBottom = 0;
+  Integer spriteRow = 0;
+  Integer sourceY = 0, sourceX = 0;  // extra source offsets (growing lasers)
+  Integer picture = 0;               // TOKU / TOKUM index
+  Integer active = 0;
+  Integer kind = 0;
+  double heading = 0;                // degrees
+  Integer counters[21] = {};         // 15: the style it was created with
+  double reals[21] = {};
+  Integer spriteColumn = 0;
+  Integer intangible = 0;
+  Integer blockable = -1;            // -1: docked guarders and shields cancel it
+  Integer passesTerrain = 0;         // -1: flies through terrain
+};
+
+struct Blast {
+  double x = 0, y = 0;
+  double vx = 0, vy = 0;
+  Integer width = 0, height = 0;
+  Integer picture = 0;           // TOKU index (EN for the solid kinds 70 and 71)
+  Integer counters[10] = {};     // 0 tick, 1 step, 2 speed, 3 itemTick, 5/6 speedX/speedY
+  Integer type = 0;
+  Integer active = 0;
+  Integer spriteColumn = 0;
+  Integer spriteRow = 0;
+};
+
+// Slot tables: enemies 0..29 are handed out (0..30 run and drawn), enemy shots 0..36 are used,
+// blasts 0..59 are handed out (0..60 run). Each table takes the first free slot of its range.
+extern EnemySlot Enemies[61];
+extern EnemyShot EnemyShots[61];
+extern Blast Blasts[61];
+extern Integer EnemyDrawOrder[31];
+
+// The lowest free enemy slot 0..29, or -10 when all are in use.
+Integer FindFreeEnemySlot();
+void SpawnEnemy(Integer parent, Integer kind, Integer a, Integer b, Integer c, Integer d);
+void SortEnemyDrawOrder();
+// Runs one enemy for one frame; the kind is the slot's own field, so a change takes effect
+// from the next frame.
+void UpdateEnemy(Integer slot, Integer& kind);
+
+void SpawnEnemyShot(Integer parent, Integer kind, Integer style);
+void UpdateEnemyShot(Integer slot);
+
+void SpawnBlast(Integer source, Integer type, Integer a, Integer b);
+void UpdateBlast(Integer slot);
+
+// An enemy slot number read from a counter or a script variable: outside 0..60 it names no
+// enemy, and reading it gives an inactive one.
+EnemySlot& EnemyAt(int slot);

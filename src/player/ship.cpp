@@ -1,0 +1,8 @@
+// The player's ship: steering, its states, the guarders' formation, loss and respawn.
+#include "player/player.h"
+
+PlayerShot PlayerShots[61];
+
+void UpdatePlayer() {}
+
+void PlayerHit() {}

@@ -1,0 +1,4 @@
+// The weapons of the ship and the guarders: creating shots and moving them.
+#include "player/player.h"
+
+void UpdatePlayerShots() {}

@@ -1,0 +1,483 @@
+// Starting a stage: the field emptied, the ship reset, the demo's choice of stage, the layers,
+// tile sheet and map of each stage and checkpoint, the star field, the staff roll and the
+// prologue, and the stage's music.
+#include <cmath>
+
+#include "enemies/enemies.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "render/render.h"
+#include "shell/shell.h"
+#include "stage/backdrop_scripts.h"
+#include "stage/carriers.h"
+#include "stage/stage.h"
+
+namespace {
+
+// What a checkpoint sets: the stage clock and the layer values from which the stage continues.
+enum CheckpointValue : uint8_t {
+  CLOCK,
+  FRONT_COLUMN, FRONT_ROW, FRONT_SPEED_X, FRONT_SPEED_Y, FRONT_OFFSET_X, FRONT_OFFSET_Y,
+  BACK_COLUMN, BACK_ROW, BACK_OFFSET_X, BACK_OFFSET_Y, BACK_SPEED_X,
+  SPEED_X2, SPEED_X3, SPEED_X5, SPEED_Y3, MAP_COLUMN3, MAP_ROW3,
+};
+struct Setting {
+  CheckpointValue what;
+  Integer value;
+};
+struct Checkpoint {
+  Integer stage, firstSection, lastSection;
+  Setting settings[9];
+  int count;
+};
+
+// clang-format off
+constexpr Checkpoint CHECKPOINTS[] = {
+  {1, 1, 1, {{CLOCK, 1500}, {FRONT_COLUMN, 92}, {FRONT_ROW, -1}, {FRONT_SPEED_X, 2}, {FRONT_OFFSET_X, 54},
+             {BACK_COLUMN, 30}, {BACK_ROW, -1}, {SPEED_Y3, 1}}, 8},
+  {1, 2, 2, {{CLOCK, 3000}, {FRONT_COLUMN, 186}, {FRONT_ROW, -1}, {FRONT_SPEED_X, 2}, {FRONT_OFFSET_X, 46},
+             {BACK_COLUMN, 30}, {BACK_ROW, -1}, {SPEED_Y3, 1}}, 8},
+  {1, 3, 4, {{CLOCK, 4500}, {FRONT_COLUMN, 69}, {FRONT_ROW, 29}, {FRONT_SPEED_X, 2}, {FRONT_OFFSET_X, 38},
+             {BACK_COLUMN, 0}, {BACK_ROW, 29}, {SPEED_Y3, 2}}, 8},
+  {2, 1, 1, {{CLOCK, 1500}, {FRONT_COLUMN, 92}, {FRONT_ROW, -1}, {FRONT_SPEED_X, 2}, {FRONT_OFFSET_X, 54}}, 5},
+  {2, 2, 2, {{CLOCK, 3000}, {FRONT_COLUMN, 186}, {FRONT_ROW, -1}, {FRONT_SPEED_X, 2}, {FRONT_OFFSET_X, 46}}, 5},
+  {2, 3, 3, {{CLOCK, 4500}, {FRONT_COLUMN, 69}, {FRONT_ROW, 29}, {FRONT_SPEED_X, 2}, {FRONT_OFFSET_X, 38}}, 5},
+  {2, 4, 4, {{CLOCK, 6130}, {FRONT_COLUMN, 76}, {FRONT_ROW, 60}, {FRONT_SPEED_X, -2}, {FRONT_SPEED_Y, 1},
+             {FRONT_OFFSET_X, 30}, {FRONT_OFFSET_Y, 17}, {MAP_COLUMN3, 2}}, 8},
+  {3, 1, 1, {{CLOCK, 1500}, {FRONT_COLUMN, -1}, {FRONT_ROW, 109}, {FRONT_OFFSET_Y, 32}}, 4},
+  {3, 2, 2, {{CLOCK, 3000}, {FRONT_COLUMN, -1}, {FRONT_ROW, 16}, {FRONT_OFFSET_Y, 8}}, 4},
+  {3, 3, 3, {{CLOCK, 4500}, {FRONT_COLUMN, 14}, {FRONT_ROW, 147}, {FRONT_OFFSET_Y, 16}}, 4},
+  {3, 4, 4, {{CLOCK, 6000}, {FRONT_COLUMN, 14}, {FRONT_ROW, 53}, {FRONT_OFFSET_Y, 24}}, 4},
+  {4, 1, 1, {{CLOCK, 1500}, {FRONT_COLUMN, 99}, {FRONT_ROW, -1}, {FRONT_OFFSET_X, 32},
+             {BACK_COLUMN, 99}, {BACK_ROW, 59}, {BACK_OFFSET_X, 32}}, 7},
+  {4, 2, 2, {{CLOCK, 3000}, {FRONT_COLUMN, 192}, {FRONT_ROW, -1}, {FRONT_OFFSET_X, 56},
+             {BACK_COLUMN, 192}, {BACK_ROW, 59}, {BACK_OFFSET_X, 56}}, 7},
+  {4, 3, 3, {{CLOCK, 4500}, {FRONT_COLUMN, 76}, {FRONT_ROW, 36}, {FRONT_OFFSET_X, 48},
+             {BACK_COLUMN, 76}, {BACK_ROW, 89}, {BACK_OFFSET_X, 48}, {SPEED_X3, 1}}, 8},
+  {4, 4, 4, {{CLOCK, 6000}, {FRONT_COLUMN, 170}, {FRONT_ROW, 29}, {FRONT_OFFSET_X, 40},
+             {BACK_COLUMN, 170}, {BACK_ROW, 89}, {BACK_OFFSET_X, 40}, {SPEED_X3, 2}}, 8},
+  {5, 1, 1, {{CLOCK, 1500}, {FRONT_COLUMN, 99}, {FRONT_ROW, 89}, {FRONT_OFFSET_X, 32},
+             {BACK_COLUMN, 49}, {BACK_ROW, 104}, {BACK_OFFSET_X, 32}, {BACK_OFFSET_Y, 32}}, 8},
+  {5, 2, 2, {{CLOCK, 3000}, {FRONT_COLUMN, 192}, {FRONT_ROW, 89}, {FRONT_OFFSET_X, 56},
+             {BACK_COLUMN, 95}, {BACK_ROW, 104}, {BACK_OFFSET_X, 60}, {BACK_OFFSET_Y, 32}}, 8},
+  {5, 3, 3, {{CLOCK, 4500}, {FRONT_COLUMN, 15}, {FRONT_ROW, 149}, {FRONT_OFFSET_X, 48},
+             {MAP_ROW3, 2}, {BACK_SPEED_X, 0}}, 6},
+  {5, 4, 4, {{CLOCK, 6000}, {FRONT_COLUMN, 109}, {FRONT_ROW, 149}, {FRONT_OFFSET_X, 40},
+             {MAP_ROW3, 2}, {BACK_SPEED_X, 0}}, 6},
+  {6, 1, 1, {{CLOCK, 1500}, {FRONT_COLUMN, 92}, {FRONT_ROW, 59}, {FRONT_SPEED_X, 2}, {FRONT_OFFSET_X, 54}}, 5},
+  {6, 2, 4, {{CLOCK, 3000}, {FRONT_COLUMN, 186}, {FRONT_ROW, 59}, {FRONT_SPEED_X, 2}, {FRONT_OFFSET_X, 46}}, 5},
+  {7, 4, 4, {{CLOCK, 7902}, {FRONT_COLUMN, 177}, {FRONT_ROW, 29}, {FRONT_SPEED_X, 2}, {FRONT_OFFSET_X, 54},
+             {BACK_ROW, 0}, {SPEED_X2, 20}, {SPEED_X3, 18}, {SPEED_X5, 3}}, 9},
+};
+// clang-format on
+
+Integer& CheckpointTarget(CheckpointValue what) {
+  switch (what) {
+    case CLOCK: return StageTimer;
+    case FRONT_COLUMN: return LayerMapColumn[1];
+    case FRONT_ROW: return LayerMapRow[1];
+    case FRONT_SPEED_X: return LayerSpeedX[1];
+    case FRONT_SPEED_Y: return LayerSpeedY[1];
+    case FRONT_OFFSET_X: return LayerOffsetX[1];
+    case FRONT_OFFSET_Y: return LayerOffsetY[1];
+    case BACK_COLUMN: return LayerMapColumn[0];
+    case BACK_ROW: return LayerMapRow[0];
+    case BACK_OFFSET_X: return LayerOffsetX[0];
+    case BACK_OFFSET_Y: return LayerOffsetY[0];
+    case BACK_SPEED_X: return LayerSpeedX[0];
+    case SPEED_X2: return LayerSpeedX[2];
+    case SPEED_X3: return LayerSpeedX[3];
+    case SPEED_X5: return LayerSpeedX[5];
+    case SPEED_Y3: return LayerSpeedY[3];
+    case MAP_COLUMN3: return LayerMapColumn[3];
+    case MAP_ROW3: return LayerMapRow[3];
+  }
+  return StageTimer;
+}
+
+// The checkpoint's values for this stage and section; section 0 and unlisted sections keep the
+// stage part's values and the clock of the stage start.
+void ApplyCheckpoint(Integer stage, Integer section) {
+  for (const Checkpoint& c : CHECKPOINTS) {
+    if (c.stage != stage || section < c.firstSection || section > c.lastSection) continue;
+    for (int i = 0; i < c.count; ++i) CheckpointTarget(c.settings[i].what) = c.settings[i].value;
+  }
+}
+
+void CopyToStripLayer() { BitBlt(MASTER[3], 0, 0, 544, 544, MASTER[0], 0, 0, SRCCOPY); }
+
+void PlaceStars() {
+  for (int i = 0; i <= 60; ++i) {
+    Stars[i].x = RandomInt(1, 480);
+    Stars[i].y = RandomInt(1, 499);
+    RespawnStar(i);
+  }
+}
+
+void ReadStageMap(const char* file) {
+  RequireFile(file);
+  LoadMapFile(DataPath(file), StageMap);
+}
+
+// One text item of a scripted layer: position, size and which of the three colour slots.
+struct TextItem {
+  const char* text;
+  int x, y, size, colourSlot;
+};
+
+// Paints the items into MASTER(ScriptVars(0)): first a shadow 2 pixels right and down, then the
+// text. The colour slots are ScriptVars 1..3; on the mask surface all are black.
+template <size_t N>
+void PaintTextLayer(const TextItem (&items)[N], const Integer shadow[3], const Integer text[3]) {
+  const int target = ScriptVars[0];
+  if (target < 1 || target > 2) return;
+  for (int k = 0; k <= 1; ++k) {
+    for (int s = 0; s < 3; ++s) ScriptVars[1 + s] = target == 2 ? 0 : (k == 0 ? shadow[s] : text[s]);
+    for (const TextItem& it : items)
+      DrawText(MASTER[target], it.text, it.size, ScriptVars[it.colourSlot], it.x + (k == 0 ? 2 : 0),
+               it.y + (k == 0 ? 2 : 0), 1);
+  }
+}
+
+void PaintStaffRoll() {
+  static const TextItem ITEMS[] = {
+      {"STAFF", 200, 0, 25, 1},          {"STORY", 100, 50, 20, 2},
+      {"PROGRAM", 100, 90, 20, 2},       {"GRAPHIC", 100, 130, 20, 2},
+      {"SOUND", 100, 190, 20, 2},        {"MUSIC", 100, 270, 20, 2},
+      {"ADVISER", 100, 350, 20, 2},
+      {STAFF_NAMES[0], 250, 50, 20, 1},  {STAFF_NAMES[1], 250, 90, 20, 1},
+      {STAFF_NAMES[2], 250, 130, 20, 1}, {STAFF_NAMES[3], 250, 190, 20, 1},
+      {STAFF_NAMES[4], 250, 210, 20, 1}, {STAFF_NAMES[5], 250, 230, 20, 1},
+      {STAFF_NAMES[6], 250, 270, 20, 1}, {STAFF_NAMES[7], 250, 290, 20, 1},
+      {STAFF_NAMES[8], 250, 310, 20, 1}, {STAFF_NAMES[9], 250, 350, 20, 1},
+      {"PRESENTED BY BRIGHTFERN", 100, 450, 20, 1},
+      {"THANK YOU FOR PLAYING!", 100, 410, 20, 3},
+  };
+  static constexpr Integer SHADOW[3] = {9, 3, 6}, TEXT[3] = {15, 11, 14};
+  PaintTextLayer(ITEMS, SHADOW, TEXT);
+}
+
+void PaintPrologue() {
+  static constexpr int ROWS[15] = {0, 20, 60, 80, 100, 140, 160, 200, 220, 240, 280, 300, 320, 360, 380};
+  static const TextItem ITEMS[15] = {
+      {PROLOGUE_LINES[0], 2, ROWS[0], 20, 1},   {PROLOGUE_LINES[1], 2, ROWS[1], 20, 1},
+      {PROLOGUE_LINES[2], 2, ROWS[2], 20, 1},   {PROLOGUE_LINES[3], 2, ROWS[3], 20, 1},
+      {PROLOGUE_LINES[4], 2, ROWS[4], 20, 1},   {PROLOGUE_LINES[5], 2, ROWS[5], 20, 1},
+      {PROLOGUE_LINES[6], 2, ROWS[6], 20, 1},   {PROLOGUE_LINES[7], 2, ROWS[7], 20, 1},
+      {PROLOGUE_LINES[8], 2, ROWS[8], 20, 1},   {PROLOGUE_LINES[9], 2, ROWS[9], 20, 1},
+      {PROLOGUE_LINES[10], 2, ROWS[10], 20, 1}, {PROLOGUE_LINES[11], 2, ROWS[11], 20, 1},
+      {PROLOGUE_LINES[12], 2, ROWS[12], 20, 1}, {PROLOGUE_LINES[13], 2, ROWS[13], 20, 1},
+      {PROLOGUE_LINES[14], 2, ROWS[14], 20, 1},
+  };
+  static constexpr Integer SHADOW[3] = {1, 0, 0}, TEXT[3] = {15, 11, 14};
+  PaintTextLayer(ITEMS, SHADOW, TEXT);
+}
+
+void SetBack(Integer speedX, Integer speedY, Integer column, Integer row) {
+  LayerSpeedX[0] = speedX;
+  LayerSpeedY[0] = speedY;
+  LayerMapColumn[0] = column;
+  LayerMapRow[0] = row;
+}
+
+void SetFront(Integer speedX, Integer speedY, Integer column, Integer row) {
+  LayerSpeedX[1] = speedX;
+  LayerSpeedY[1] = speedY;
+  LayerMapColumn[1] = column;
+  LayerMapRow[1] = row;
+}
+
+void StagePart(Integer stage, Integer section) {
+  switch (stage) {
+    case 1:
+      SetBack(8, 0, -1, -1);
+      SetFront(0, 0, -1, -1);
+      ApplyCheckpoint(stage, section);
+      PaintBackLayer();
+      CopyToStripLayer();
+      for (int i = 2; i <= 4; ++i) LayerOffsetX[i] = LayerOffsetY[i] = 0;
+      LayerSpeedX[2] = -16;
+      LayerSpeedX[3] = -12;
+      LayerSpeedX[4] = -10;
+      if (StageSection == 4) LayerSpeedX[2] = LayerSpeedX[3] = LayerSpeedX[4] = 0;
+      ReadStageMap("st1.map");
+      PaintFrontLayer();
+      break;
+    case 2:
+      SetBack(1, 0, -1, 74);
+      LayerSpeedX[3] = 0;
+      SetFront(0, 0, -1, -1);
+      ApplyCheckpoint(stage, section);
+      PaintBackLayer();
+      CopyToStripLayer();
+      for (int i = 2; i <= 7; ++i) {
+        LayerOffsetX[i] = 0;
+        LayerOffsetY[i] = static_cast<Integer>((i + 7) * 32);
+        LayerSpeedX[i] = static_cast<Integer>(1 - i);
+      }
+      ReadStageMap("st2.map");
+      PaintFrontLayer();
+      ScriptVars[2] = 200;
+      ScriptVars[3] = 320;
+      ScriptVars[4] = 0;
+      ScriptVars[6] = 0;
+      ScriptVars[7] = -1;
+      // The fortress's gate row depends on the difficulty.
+      for (int c = 60; c <= 82; ++c) StageMap(c, Difficulty > 1 ? 30 : 44) = 0;
+      break;
+    case 3:
+      SetBack(0, -1, 89, 14);
+      LayerSpeedX[1] = 0;
+      LayerSpeedX[3] = 0;
+      LayerSpeedY[1] = -2;
+      LayerMapRow[1] = 209;
+      LayerMapColumn[1] = -1;
+      ApplyCheckpoint(stage, section);
+      PaintBackLayer();
+      ReadStageMap("st3.map");
+      PaintFrontLayer();
+      break;
+    case 4:
+      SetBack(2, 0, -1, 59);
+      SetFront(2, 0, -1, -1);
+      ApplyCheckpoint(stage, section);
+      PaintBackLayer();
+      ReadStageMap("st4.map");
+      PaintFrontLayer();
+      break;
+    case 5:
+      SetBack(1, 0, -1, 104);
+      SetFront(2, 0, -1, 89);
+      ApplyCheckpoint(stage, section);
+      PaintBackLayer();
+      if (section == 3 || section == 4) {
+        LayerSpeedX[0] = 1;
+        LayerMapColumn[0] = 104;
+        LayerMapRow[0] = 165;
+        PaintBackLayer();
+        CopyToStripLayer();
+      }
+      // The inner bands: each moves only in part of the band cycle, the nearer ones more often.
+      for (int i = 2; i <= 7; ++i) {
+        LayerOffsetX[i] = 0;
+        LayerOffsetY[i] = static_cast<Integer>((i + 7) * 32);
+        LayerSpeedX[i] = -1;
+      }
+      LayerSpeedX[6] = -2;
+      LayerSpeedY[6] = 0;
+      LayerSpeedY[5] = 0;
+      LayerSpeedY[4] = 3;
+      LayerSpeedY[3] = 6;
+      LayerSpeedY[2] = 9;
+      LayerOffsetX[7] = 0;
+      LayerSpeedX[7] = -1;
+      LayerSpeedY[7] = 12;
+      LayerMapColumn[3] = 0;
+      ReadStageMap("st1.map");
+      PaintFrontLayer();
+      break;
+    case 6:
+      PlaceStars();
+      LayerSpeedX[3] = 18;
+      LayerSpeedY[3] = 0;
+      LayerSpeedY[2] = 16;
+      LayerSpeedX[2] = 20;
+      SetBack(0, 0, 194, 14);
+      SetFront(0, 0, -1, 59);
+      ApplyCheckpoint(stage, section);
+      ReadStageMap("st1.map");
+      PaintFrontLayer();
+      break;
+    case 7:
+      PlaceStars();
+      LayerSpeedX[3] = 12;
+      LayerSpeedY[3] = 0;
+      LayerSpeedY[2] = 20;
+      LayerSpeedX[2] = 8;
+      LayerSpeedX[0] = 1;
+      LayerMapColumn[0] = -1;
+      LayerMapRow[0] = 44;
+      LayerOffsetX[0] = 43;
+      PaintBackLayer();
+      LayerSpeedY[1] = 0;
+      LayerMapRow[1] = -1;
+      LayerMapColumn[1] = -1;
+      ReadStageMap("stx.map");
+      PaintFrontLayer();
+      StageMap(223, 255) = 60;
+      StageMap(224, 255) = 70;
+      if (section == 4) {
+        ApplyCheckpoint(stage, section);
+        UseStageTileSheet(1);  // the last boss's sheet; what is painted already stays
+      }
+      break;
+    case 12:
+      PlaceStars();
+      LayerSpeedX[3] = 18;
+      LayerSpeedY[3] = 0;
+      LayerSpeedY[2] = 20;
+      LayerSpeedX[2] = 0;
+      break;
+    case 13:
+      PlaceStars();
+      LayerSpeedX[3] = 18;
+      LayerSpeedX[2] = 10;
+      ScriptVars[0] = 1;
+      PaintStaffRoll();
+      ScriptVars[0] = 2;
+      PaintStaffRoll();
+      for (Integer& v : ScriptVars) v = 0;
+      LayerMapRow[1] = 480;
+      TerrainCheck = FALSE_VALUE;
+      break;
+    case 14:
+      LayerMapColumn[0] = 180;
+      LayerMapRow[0] = 0;
+      LayerOffsetX[0] = 0;
+      LayerOffsetY[0] = 0;
+      PaintBackLayer();
+      BitBlt(MASTER[0], 190, 198, 100, 93, HAI[10], 0, 0, SRCCOPY);
+      ScriptVars[0] = 1;
+      PaintPrologue();
+      ScriptVars[0] = 2;
+      PaintPrologue();
+      for (Integer& v : ScriptVars) v = 0;
+      LayerMapRow[1] = 480;
+      TerrainCheck = FALSE_VALUE;
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void PaintFrontLayer() {
+  DrawBox(MASTER[2], 0, 0, 480, 480, BLACK, true);
+  for (int row = 0; row <= 16; ++row) {
+    for (int column = 0; column <= 16; ++column) {
+      int t = StageMap(LayerMapColumn[1] + column, LayerMapRow[1] + row);
+      if (t >= 179 && t <= 199) {
+        SpawnBlast(StageNumber, static_cast<Integer>(t - 100), static_cast<Integer>(column),
+                   static_cast<Integer>(row));
+        t = ReplacementTile(t);
+      }
+      // Enemies on the first screen are not created: they would appear out of nowhere.
+      if (t >= 100 && t <= 179) t = 0;
+      CopyTile(MASTER[1], 32 * column, 32 * row, HAI[1], t);
+      CopyTile(MASTER[2], 32 * column, 32 * row, HAI[2], t);
+    }
+  }
+}
+
+void SetupStage(Integer stage, Integer section) {
+  for (int i = 0; i <= 3; ++i) {
+    ClearSurface(MASTER[i]);
+    LayerSpeedY[i] = LayerSpeedX[i] = 0;
+    LayerMapRow[i] = LayerMapColumn[i] = 0;
+    LayerOffsetY[i] = LayerOffsetX[i] = 32;
+  }
+  for (int i = 3; i <= 9; ++i) LayerSpeedX[i] = LayerSpeedY[i] = LayerOffsetX[i] = LayerOffsetY[i] = 0;
+  TerrainCheck = TRUE_VALUE;
+  StageTileSheet = stage;
+  if (stage == 1 || stage == 6) StageTileSheet = 2;
+  if (stage == 7) StageTileSheet = 4;
+  UseStageTileSheet(StageTileSheet);
+  StagePart(stage, section);
+  if (stage >= 1 && stage <= 7) PlaceCarriers(stage);
+}
+
+void StartStage() {
+  GameMode = MODE_STAGE;
+  PlayerBank = 0;
+  for (int i = 0; i <= 2; ++i) ScreenCounters[i] = 0;
+  for (int s = 0; s <= 50; ++s) {
+    Enemies[s].active = 0;
+    Enemies[s].counters[15] = 0;
+    EnemyShots[s].active = 0;
+    Blasts[s].active = 0;
+    PlayerShots[s].active = 0;
+    if (s <= 30) EnemyDrawOrder[s] = static_cast<Integer>(s);
+  }
+  DemoButtons[0] = DemoButtons[1] = 0;
+  for (Integer& g : GuarderLaunch) g = 0;
+  for (double& v : SceneVars) v = 0.0;
+  for (Integer& v : ScriptVars) v = 0;
+
+  PlayerX = 160;
+  PlayerY = 224;
+  SceneVars[10] = 20.0;
+  PlayerState = 0;
+  PlayerInvulnerable = TRUE_VALUE;
+  if (StageNumber == 13) {
+    // The staff-roll run: the ship flies in from the left with its guarders swung back.
+    SceneVars[10] = 0.0;
+    PlayerInvulnerable = FALSE_VALUE;
+    for (int i = 0; i <= 1; ++i) {
+      GuarderSwing[i] = -4;
+      GuarderFrame[i] = 0;
+      const double a = GuarderSwing[i] * 41 * 3.14 / 360;
+      GuarderOffsetX[i] = 30 * std::sin(a);
+      GuarderOffsetY[i] = 30 * std::cos(a);
+    }
+    ScreenCounters[3] = 0;
+    PlayerX = -100;
+    PlayerState = 8;
+  }
+  StageTimer = -100;
+
+  if (DemoPlay == TRUE_VALUE) {
+    switch (DemoButtons[2]) {
+      case 1: StageNumber = 1; StageSection = 2; break;
+      case 2: StageNumber = 2; StageSection = 1; break;
+      case 3: StageNumber = 3; StageSection = 3; break;
+      default: break;
+    }
+    DemoButtons[2] = static_cast<Integer>(DemoButtons[2] + 1);
+    if (DemoButtons[2] >= 4) DemoButtons[2] = 0;
+  }
+
+  SetupStage(StageNumber, StageSection);
+
+  Integer music = static_cast<Integer>(StageNumber + 1);
+  if (StageNumber == 1 && StageSection >= 3) music = 0;
+  if (StageNumber == 2 && StageSection == 4) music = 8;
+  if (StageNumber == 5 && StageSection == 4) music = 8;
+  if (StageNumber == 6 && StageSection >= 2) music = 10;
+  if (StageNumber == 7) music = StageSection == 4 ? 10 : 2;
+  if (StageNumber == 13) music = 77;
+  TestSwitches[5] = StageNumber == 7 ? -1 : 0;
+  PlayMusic(music);
+}
+
+// --- the game's own words for the scripted layers ---
+
+const char* const PROLOGUE_LINES[15] = {
+    "IN 2187 THE ORVANTE BELT WENT DARK.",
+    "NO SHIP CAME BACK TO TELL WHY.",
+    "DEEP IN ITS MINES A MACHINE MIND,",
+    "ZURAR, HAD WOKEN AND TURNED EVERY",
+    "FORGE IT TOUCHED TO ITS OWN WORK.",
+    "ITS FLEETS REACHED THE SEAS OF EARTH",
+    "BEFORE ANYONE THOUGHT TO ANSWER.",
+    "ONE PROTOTYPE FIGHTER WAS LEFT,",
+    "FLANKED BY TWO GUARDER DRONES THAT",
+    "SHIELD, STRIKE AND RETURN TO IT.",
+    "ITS ORDERS: CROSS THE SEA, BREAK",
+    "THE FORTRESS, CLIMB INTO THE DARK",
+    "AND SILENCE ZURAR AT ITS CORE.",
+    "THE SKY IS STILL OURS.",
+    "LAUNCH.",
+};
+
+const char* const STAFF_NAMES[10] = {
+    "KAEDE ASHIRO",   // story
+    "TOMAS VELLIN",   // program
+    "RIN HAZAMA",     // graphic
+    "JONAH MERETT",   // sound
+    "SAYO KUNIEDA",
+    "ODILE FRANC",
+    "ISAMU TORIKAI",  // music
+    "NELL BRANDT",
+    "YUKI OSADA",
+    "GRETA LOWENS",   // adviser
+};
