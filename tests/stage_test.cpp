@@ -30,6 +30,9 @@ class StageTest : public HeadlessTest {
     DemoPlay = 0;
     Difficulty = 2;
     Settings[2] = 1;  // music off: nothing to open
+    PlayerInvulnerable = TRUE_VALUE;
+    ClearSurface(HATBG);
+    for (Integer& t : TestSwitches) t = 0;
   }
   // A front sheet whose tile t is a flat colour t + 1, so a painted tile tells its number.
   void NumberedFrontTiles() {

@@ -89,12 +89,32 @@ void SortEnemyDrawOrder();
 // Runs one enemy for one frame; the kind is the slot's own field, so a change takes effect
 // from the next frame.
 void UpdateEnemy(Integer slot, Integer& kind);
+// Step 3 of SpawnEnemy: the start values of the kind's row in the kind table and the set-up
+// that needs code (placement, companions, stage and difficulty values). A kind without a row
+// keeps the common values. (kind_table.cpp)
+void StartEnemyKind(Integer slot, Integer parent, Integer a, Integer b, Integer c, Integer d);
+// The dying states 300..304 of a destroyed enemy, run by UpdateEnemy. (dying.cpp)
+void UpdateDyingEnemy(Integer slot, Integer& kind);
 
 void SpawnEnemyShot(Integer parent, Integer kind, Integer style);
 void UpdateEnemyShot(Integer slot);
+// An enemy-shot slot number read from a counter or passed as a parent: outside 0..60 it names
+// no shot, and reading it gives an inactive one at (0, 0).
+EnemyShot& EnemyShotAt(int slot);
 
 void SpawnBlast(Integer source, Integer type, Integer a, Integer b);
 void UpdateBlast(Integer slot);
+
+// Angle in degrees (-180..180) from point 1 to point 2; straight up or down when x is equal.
+double AngleTo(double x1, double y1, double x2, double y2);
+// Turns heading towards point 2 by at most maxStep degrees; stores and returns it.
+double TurnToward(double x1, double y1, double x2, double y2, double& heading, double maxStep);
+
+// Takes hit points (unless the enemy is invulnerable), flashes it, and destroys it at zero:
+// score (unless noScore), the way it dies, items, fragments and the revenge shot.
+void DamageEnemy(Integer slot, Integer damage, Integer noScore);
+// Adds points (doubled in stage 7, written back), a ship every 3000, capped at 9999999.
+void AddScore(Integer& points);
 
 // An enemy slot number read from a counter or a script variable: outside 0..60 it names no
 // enemy, and reading it gives an inactive one.

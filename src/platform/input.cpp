@@ -3,6 +3,7 @@
 
 #include "host/host.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
 
@@ -97,6 +98,7 @@ void PollInput() {
   if (KeyLatch[2] == 2 || (JoyButtonMask[2] & JoyButtons) != 0) ButtonNow[9] = 1;
   if (KeyLatch[3] == 4 || (JoyButtonMask[3] & JoyButtons) != 0) ButtonNow[12] = 1;
   if (KeyLatch[3] == 8 || (JoyButtonMask[4] & JoyButtons) != 0) ButtonNow[11] = 1;
+  AutopilotButtons();
 }
 
 namespace {

@@ -48,6 +48,21 @@ void UpdatePlayerShots();
 // The ship is struck (callers have checked that it is not invulnerable).
 void PlayerHit();
 
+// Fires every weapon whose cooldown has run out (SHOT held).
+void FireWeapons();
+// G-SHOOT: launches the docked guarders, or calls flying ones back.
+void LaunchOrRecallGuarders();
+// Creates a shot of a kind; origin is the guarder (0, 1) or the parent shot of a fragment.
+void SpawnPlayerShot(Integer kind, Integer origin);
+// The lowest free ordinary shot slot 0..48, or -10.
+Integer FindFreePlayerShot();
+// What a shot turns into when it ends: cause 0 an enemy or its time, 1 terrain.
+void EndPlayerShot(Integer slot, Integer cause);
+
+// The test pilot: when on, it sets the buttons of stage play after every PollInput.
+extern bool AutopilotOn;
+void AutopilotButtons();
+
 extern Integer Lives;
 extern Long Score;
 extern Long ExtendCount;

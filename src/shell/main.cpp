@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "player/player.h"
 #include "render/render.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr const char* USAGE =
     "usage: orvante [--headless [--realtime]] [--frames N] [--seed N] [--data DIR]\n"
     "               [--record FILE | --input FILE] [--screenshot F:PATH]... [--stats FILE]\n"
-    "               [--test-mode] [--switch N]... [--difficulty 0|1|2] [--start-stage S[:SECTION]]\n";
+    "               [--test-mode] [--switch N]... [--difficulty 0|1|2] [--start-stage S[:SECTION]]\n"
+    "               [--autopilot]\n";
 
 bool ParseLong(const char* text, long low, long high, long& out) {
   char* end = nullptr;
@@ -46,6 +48,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     if (a == "--headless") cl.headless = true;
     else if (a == "--realtime") cl.realtime = true;
     else if (a == "--test-mode") ask.switches.push_back(7);
+    else if (a == "--autopilot") AutopilotOn = true;
     else if (!hasValue) {
       std::fprintf(stderr, "orvante: %s needs a value or is unknown\n", a.c_str());
       return false;
