@@ -8,7 +8,7 @@
 extern Integer SpecialMode;  // 1 = special mode on
 extern Integer GaugeWidth;   // width of the status gauge bar
 extern Integer MenuCursor;
-extern std::string MenuItems[7];
+extern std::string MenuItems[11];  // the rows of the running menu screen
 
 // The status line on DISPLAY: score, lives, gauge and difficulty as the mode allows.
 void DrawStatus();
@@ -17,3 +17,20 @@ std::string FormatDigits(long value, int digits);
 
 // The start-up logo: the ship flies across and the maker's logo slides in.
 void RunLogo();
+void RunTitle();
+void RunOptions();
+void RunStageStart();
+void RunGameOver();
+// argument 1: the dispatcher's only value.
+void RunSoundTest(int argument);
+// argument 1 the stage select, 5 the event select.
+void RunSelect(int argument);
+
+// The menu cursor: the ship drawn on MSCREEN.
+void DrawCursorShip(int x, int y);
+// The values of a new game (the title's START, LOAD and EXTRA).
+void NewGameValues();
+// A saved game exists: a stage 1..6 in settings slot 15.
+bool SavedGameValid();
+// Whether a clear record code includes difficulty 0 EXPERT, 1 HARD or 2 NORMAL.
+bool ClearRecordIncludes(Integer code, int difficulty);

@@ -8,7 +8,7 @@
 Integer SpecialMode;
 Integer GaugeWidth;
 Integer MenuCursor;
-std::string MenuItems[7];
+std::string MenuItems[11];
 
 namespace {
 Integer LogoShipX, LogoX;  // x of the ship and of the maker's logo

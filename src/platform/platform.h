@@ -18,6 +18,9 @@ extern Long JoyXLow, JoyXHigh, JoyYLow, JoyYHigh;  // stick thresholds
 extern Long JoyButtons;         // button bits of the last reading
 extern Long JoyButtonMask[6];   // 1..4: bit of SHOT, GUARDER, G-SHOOT, PAUSE; 0 none
 
+// A press: held this frame and not last frame, as the screen that watches it last recorded.
+inline bool ButtonPressed(int b) { return ButtonNow[b] == 1 && ButtonPrev[b] == 0; }
+
 void InitJoystick(Long margin);
 void UpdateJoystickButtons();
 void PollInput();

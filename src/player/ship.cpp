@@ -47,8 +47,6 @@ void EndDemo() {
   GameMode = MODE_TITLE;
 }
 
-bool Pressed(int button) { return ButtonNow[button] == 1 && ButtonPrev[button] == 0; }
-
 void Fly() {
   const bool demo = DemoPlay == TRUE_VALUE;
   if (!demo) {
@@ -74,7 +72,7 @@ void Fly() {
   for (int i = 0; i <= 2; ++i)
     if (ScreenCounters[i] < 30) ++ScreenCounters[i];
 
-  if (Pressed(12)) {
+  if (ButtonPressed(12)) {
     if (demo) EndDemo();
     else LaunchOrRecallGuarders();
   }
@@ -95,7 +93,7 @@ void Fly() {
   }
   if (demo && DemoButtons[0] == 1) FireWeapons();
 
-  if (Pressed(9)) {
+  if (ButtonPressed(9)) {
     if (demo) {
       EndDemo();
     } else {
@@ -109,7 +107,7 @@ void Fly() {
     DemoButtons[1] = 0;
   }
 
-  if (!demo && Pressed(11)) {
+  if (!demo && ButtonPressed(11)) {
     ButtonPrev[11] = 1;
     SoundHoldFrames = 0;
     PlaySoundEffect(15);

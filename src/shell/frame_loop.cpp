@@ -10,6 +10,7 @@
 #include "shell/replay.h"
 #include "shell/test_hooks.h"
 #include "stage/stage.h"
+#include "story/story.h"
 
 Integer GameMode = MODE_LOGO;
 Integer FrameCounter;
@@ -55,8 +56,19 @@ void RunPause() {
 void RunScreen() {
   switch (GameMode) {
     case MODE_STAGE: UpdateStageFrame(); break;
+    case MODE_TITLE: RunTitle(); break;
+    case MODE_STAGE_START: RunStageStart(); break;
+    case MODE_GAME_OVER: RunGameOver(); break;
+    case MODE_OPENING: RunOpening(); break;
     case MODE_PAUSE: RunPause(); break;
+    case MODE_SCENE: RunDepartureScene(Difficulty); break;
+    case MODE_EVENT: RunEventScene(StageNumber - 1, 0); break;
+    case MODE_EVENT_LOADED: RunEventScene(StageNumber - 1, 1); break;
     case MODE_LOGO: RunLogo(); break;
+    case MODE_OPTIONS: RunOptions(); break;
+    case MODE_STAGE_SELECT: RunSelect(1); break;
+    case MODE_SOUND_TEST: RunSoundTest(1); break;
+    case MODE_EVENT_SELECT: RunSelect(5); break;
     default: break;
   }
 }

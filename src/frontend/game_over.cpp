@@ -1,0 +1,135 @@
+// Between stage runs: the blinking READY! banner that starts every stage run, and the game over
+// menu with CONTINUE, SAVE and END (only the banner in the extra game).
+#include <algorithm>
+
+#include "frontend/frontend.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "render/render.h"
+#include "shell/shell.h"
+#include "stage/stage.h"
+
+void RunStageStart() {
+  Integer& step = ScreenCounters[0];
+  Integer& blink = ScreenCounters[1];
+  if (step == 0) {
+    PlayMusic(0);
+    ClearSurface(DISPLAY);
+    for (Integer& g : GuarderLaunch) g = 0;
+    DrawStatus();
+    ClearSurface(MSCREEN);
+    step = 1;
+    blink = 0;
+    if (SpecialMode == 1) DrawBox(DISPLAY, 0, 0, 480, 480, PaletteColor(1), true);
+    return;
+  }
+  if (step <= 50) {
+    // READY! blinks six frames on, five off, over a still picture.
+    ClearSurface(MSCREEN);
+    BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);
+    ++blink;
+    if (blink < 7) {
+      BitBlt(MSCREEN, 100, 200, 290, 65, MOJIM[4], 0, 0, SRCAND);
+      BitBlt(MSCREEN, 100, 200, 290, 65, MOJI[4], 0, 0, SRCINVERT);
+    }
+    if (blink > 10) blink = 0;
+    ++step;
+    return;
+  }
+  step = 0;
+  blink = 0;
+  StartStage();
+}
+
+namespace {
+
+void MenuItem(const char* text, int y, int colour, int shadow) {
+  DrawText(DISPLAY, text, 40, shadow, 163, y + 3, 1);
+  DrawText(DISPLAY, text, 40, colour, 160, y, 1);
+}
+
+void LeaveGameOver() {
+  ScreenCounters[0] = 0;
+  PlaySoundEffect(15);
+  PresentEffect(0);
+  ClearSurface(DISPLAY);
+  switch (MenuCursor) {
+    case 0:  // CONTINUE: the same stage from its start, score and ships anew, weapons kept
+      ExtendCount = 0;
+      Score = 0;
+      Lives = Settings[8];
+      StageSection = 0;
+      FireInterval[0] = WeaponFireInterval[std::clamp<int>(ShipWeapon + 10, 0, 17)];
+      FireInterval[1] = FireInterval[2] = WeaponFireInterval[std::clamp<int>(GuarderWeapon, 0, 17)];
+      GameMode = MODE_STAGE_START;
+      break;
+    case 1:  // SAVE, then as END
+      Settings[15] = StageNumber;
+      Settings[16] = Difficulty;
+      GameMode = MODE_TITLE;
+      break;
+    default: GameMode = MODE_TITLE; break;
+  }
+}
+
+}  // namespace
+
+void RunGameOver() {
+  Integer& step = ScreenCounters[0];
+  if (step == 0) {
+    PlayMusic(0);
+    ClearSurface(DISPLAY);
+    BitBlt(DISPLAY, 0, 150, 480, 70, MOJIM[5], 0, 0, SRCAND);
+    BitBlt(DISPLAY, 0, 150, 480, 70, MOJI[5], 0, 0, SRCINVERT);
+    if (StageNumber <= 6) {
+      MenuItem("CONTINUE", 280, 15, 9);
+      MenuItem("SAVE", 330, 11, 3);
+      MenuItem("END", 380, 12, 4);
+    }
+    PresentEffect(1);
+    MenuCursor = 0;
+    step = StageNumber == 7 ? 30 : 1;
+    return;
+  }
+  if (step == 1) {
+    PollInput();
+    int d = 0;
+    if (ButtonPressed(2)) {
+      ButtonPrev[2] = 1;
+      d = 1;
+    }
+    if (ButtonPressed(8)) {
+      ButtonPrev[8] = 1;
+      d = -1;
+    }
+    if (MenuCursor + d < 0 || MenuCursor + d > 2) d = 0;
+    if (d != 0) {
+      PlaySoundEffect(14);
+      DrawBox(MSCREEN, 80, 280, 150, 420, PaletteColor(0), true);  // erase the old cursor
+    }
+    MenuCursor = static_cast<Integer>(MenuCursor + d);
+    DrawCursorShip(100, 280 + 50 * MenuCursor);
+    if (ButtonPressed(10)) {
+      ButtonPrev[10] = 1;
+      LeaveGameOver();
+    }
+    ButtonPrev[8] = ButtonNow[8];
+    ButtonPrev[2] = ButtonNow[2];
+    ButtonPrev[10] = ButtonNow[10];
+    return;
+  }
+  if (step == 30) {
+    // The extra game ends with the banner alone.
+    ++ScreenCounters[1];
+    PollInput();
+    if (ButtonPressed(10) || ScreenCounters[1] > 100) {
+      ButtonPrev[10] = 1;
+      step = 0;
+      ScreenCounters[1] = 0;
+      PresentEffect(0);
+      ClearSurface(DISPLAY);
+      GameMode = MODE_TITLE;
+    }
+    ButtonPrev[10] = ButtonNow[10];
+  }
+}

@@ -1,0 +1,146 @@
+// The option screen: difficulty, starting ships, frame wait, music, sound, event scenes and the
+// joystick buttons, changed at once with left and right; EXIT goes back to the title.
+#include "frontend/frontend.h"
+#include "platform/platform.h"
+#include "render/render.h"
+#include "shell/shell.h"
+#include "stage/stage.h"
+
+namespace {
+
+struct OptionRow {
+  const char* label;
+  int low, high;  // the accepted range
+  int step;       // change for one press of right (left is the opposite)
+};
+
+// Row 0 is EXIT. LEVEL runs backwards: right goes towards EXPERT (0).
+constexpr OptionRow ROWS[11] = {
+    {"EXIT", 0, 0, 0},    {"LEVEL", 0, 2, -1},  {"LEFT", 2, 4, 1},   {"SPEED", 0, 80, 5},
+    {"MUSIC", 0, 1, 1},   {"SOUND", 0, 1, 1},   {"EVENT", 0, 1, 1},  {"SHOT", 1, 12, 1},
+    {"GUARDER", 1, 12, 1}, {"G-SHOOT", 1, 12, 1}, {"PAUSE", 1, 12, 1},
+};
+
+Integer& RowValue(int row) {
+  switch (row) {
+    case 1: return Difficulty;
+    case 2: return Settings[8];
+    case 3: return FrameWait;
+    case 4: return Settings[2];
+    case 5: return Settings[3];
+    case 6: return Settings[4];
+    default: return Settings[17 + (row - 7)];  // 7..10: the joystick buttons
+  }
+}
+
+std::string ValueText(int row) {
+  const Integer v = RowValue(row);
+  switch (row) {
+    case 1: {
+      static const char* const LEVELS[3] = {"EXPERT", "HARD", "NORMAL"};
+      return (v >= 0 && v <= 2) ? LEVELS[v] : NumberText(v);
+    }
+    case 2:
+    case 3: return NumberText(v);
+    case 4:
+    case 5:
+    case 6: return v == 0 ? "ON" : (v == 1 ? "OFF" : NumberText(v));
+    default: return "BUTTON " + NumberText(v);
+  }
+}
+
+void PaintOptionLayer(int target) {
+  const bool mask = target == 2;
+  Surface& s = MASTER[target];
+  auto colour = [mask](int c) { return mask ? 0 : c; };
+  DrawText(s, "OPTION", 70, colour(9), 135, 45, 1);
+  DrawText(s, "OPTION", 70, colour(15), 130, 40, 1);
+  for (int i = 0; i <= 10; ++i) {
+    const int label = i == 0 ? 12 : (i <= 6 ? 14 : 11);
+    const int shadow = i == 0 ? 4 : (i <= 6 ? 6 : 2);
+    DrawText(s, MenuItems[i], 25, colour(shadow), 152, 118 + 35 * i, 1);
+    DrawText(s, MenuItems[i], 25, colour(label), 150, 116 + 35 * i, 1);
+  }
+}
+
+void SetUpOptions() {
+  PlayMusic(0);
+  StageNumber = 0;
+  for (Integer& v : ScriptVars) v = 0;
+  for (int i = 0; i <= 10; ++i) SceneVars[i] = 0.0;
+  for (int i = 0; i <= 2; ++i) ClearSurface(MASTER[i]);
+  for (int i = 0; i <= 10; ++i) MenuItems[i] = ROWS[i].label;
+  SetupStage(12, 0);
+  PaintOptionLayer(1);
+  PaintOptionLayer(2);
+  ScreenCounters[0] = 1;
+  MenuCursor = 0;
+}
+
+}  // namespace
+
+void RunOptions() {
+  if (ScreenCounters[0] == 0) {
+    SetUpOptions();
+    return;
+  }
+  ClearSurface(MSCREEN);
+  ClearSurface(DISPLAY);
+  ComposeBackdrop(12);
+  DrawStatus();
+  PollInput();
+  int valueStep = 0, rowStep = 0;
+  if (ButtonPressed(2)) {
+    ButtonPrev[2] = 1;
+    rowStep = 1;
+  }
+  if (ButtonPressed(8)) {
+    ButtonPrev[8] = 1;
+    rowStep = -1;
+  }
+  if (ButtonPressed(4)) {
+    ButtonPrev[4] = 1;
+    valueStep = -1;
+  }
+  if (ButtonPressed(6)) {
+    ButtonPrev[6] = 1;
+    valueStep = 1;
+  }
+  if (MenuCursor + rowStep < 0 || MenuCursor + rowStep > 10) rowStep = 0;
+  if (rowStep != 0) PlaySoundEffect(14);
+  MenuCursor = static_cast<Integer>(MenuCursor + rowStep);
+  ButtonPrev[8] = ButtonNow[8];
+  ButtonPrev[2] = ButtonNow[2];
+
+  // The values as they stood before this frame's change.
+  for (int row = 1; row <= 10; ++row) {
+    const int x = row <= 6 ? 270 : 260;
+    const int y = row <= 6 ? 120 + 35 * (row - 1) : 330 + 35 * (row - 7);
+    DrawText(DISPLAY, ValueText(row), 25, 9, x + 2, y, 1);
+    DrawText(DISPLAY, ValueText(row), 25, 15, x, y, 1);
+  }
+  BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);
+  DrawCursorShip(70, 80 + 35 * MenuCursor);
+
+  if (MenuCursor >= 1 && MenuCursor <= 10 && valueStep != 0) {
+    // Every change is tested against the range: a value already outside it stays as it is.
+    const OptionRow& r = ROWS[MenuCursor];
+    Integer& v = RowValue(MenuCursor);
+    const int next = v + valueStep * r.step;
+    if (next >= r.low && next <= r.high) {
+      PlaySoundEffect(14);
+      v = static_cast<Integer>(next);
+    }
+  }
+  if (ButtonPressed(10) && MenuCursor == 0) {
+    ButtonPrev[10] = 1;
+    UpdateJoystickButtons();
+    PlaySoundEffect(15);
+    PresentEffect(0);
+    ScreenCounters[0] = 0;
+    GameMode = MODE_TITLE;
+  }
+  ButtonPrev[4] = ButtonNow[4];
+  ButtonPrev[6] = ButtonNow[6];
+  ButtonPrev[10] = ButtonNow[10];
+}

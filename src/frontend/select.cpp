@@ -1,0 +1,95 @@
+// The hidden select screens: the stage select (F11 held on START) starts any of stages 1..6, the
+// event select (test mode) plays any event scene.
+#include "frontend/frontend.h"
+#include "platform/platform.h"
+#include "render/render.h"
+#include "shell/shell.h"
+#include "stage/stage.h"
+
+namespace {
+Integer ChosenStage = 1;  // held from the confirming frame to the start
+}
+
+void RunSelect(int argument) {
+  Integer& step = ScreenCounters[0];
+  if (step == 0) {
+    PlayMusic(0);
+    ClearSurface(DISPLAY);
+    ClearSurface(MSCREEN);
+    const bool events = argument > 1;
+    const char* heading = events ? "EVENT SELECT" : "STAGE SELECT";
+    const int rows = events ? 8 : 6;
+    if (events) TestSwitches[4] = 0;
+    DrawText(DISPLAY, heading, 50, 8, 56, 106, 1);
+    DrawText(DISPLAY, heading, 50, 7, 53, 103, 1);
+    DrawText(DISPLAY, heading, 50, 15, 50, 100, 1);
+    for (int b = 0; b < rows; ++b) {
+      const std::string row = events ? "EVENT" + NumberText(b) : "STAGE" + NumberText(b + 1);
+      DrawText(DISPLAY, row, 30, 8, 172, 202 + 35 * b, 1);
+      DrawText(DISPLAY, row, 30, 15, 170, 200 + 35 * b, 1);
+    }
+    PresentEffect(1);
+    step = events ? 20 : 10;
+    MenuCursor = 0;
+    ChosenStage = 1;
+    return;
+  }
+  if (step == 10 || step == 20) {
+    ClearSurface(MSCREEN);
+    PollInput();
+    const int last = step == 10 ? 5 : 7;
+    int d = 0;
+    if (ButtonPressed(2)) {
+      ButtonPrev[2] = 1;
+      d = 1;
+    }
+    if (ButtonPressed(8)) {
+      ButtonPrev[8] = 1;
+      d = -1;
+    }
+    if (MenuCursor + d < 0 || MenuCursor + d > last) d = 0;
+    if (d != 0) PlaySoundEffect(14);
+    MenuCursor = static_cast<Integer>(MenuCursor + d);
+    BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);
+    DrawCursorShip(120, 200 + 35 * MenuCursor);
+    if (ButtonPressed(10)) {
+      ButtonPrev[10] = 1;
+      PlaySoundEffect(15);
+      ButtonNow[10] = 0;
+      if (step == 10) {
+        ChosenStage = static_cast<Integer>(MenuCursor + 1);
+        step = 50;
+      } else {
+        StageNumber = static_cast<Integer>(MenuCursor + 1);
+        TestSwitches[4] = -1;
+        step = 52;
+      }
+    }
+    if (ButtonPressed(9)) {
+      ButtonPrev[9] = 1;
+      step = 51;
+    }
+    ButtonPrev[8] = ButtonNow[8];
+    ButtonPrev[2] = ButtonNow[2];
+    ButtonPrev[10] = ButtonNow[10];
+    ButtonPrev[9] = ButtonNow[9];
+    return;
+  }
+  PresentEffect(0);
+  if (step == 50) {
+    ClearSurface(MSCREEN);
+    step = 0;
+    StageNumber = ChosenStage;
+    StageSection = 0;
+    GameMode = MODE_STAGE_START;
+  } else if (step == 51) {
+    step = 0;
+    GameMode = MODE_TITLE;
+  } else if (step == 52) {
+    ClearSurface(MSCREEN);
+    step = 0;
+    GameMode = StageNumber == 8 ? MODE_SCENE : MODE_EVENT;
+  } else {
+    step = 0;
+  }
+}
