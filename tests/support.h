@@ -10,6 +10,67 @@
 
 #include "host/host.h"
 
+// A host for tests that need to steer what the system answers: a virtual clock like the
+// headless host, a joystick that reports what the test sets, an input box that gives scripted
+// answers, and a record of the message boxes shown.
+class FakeHost final : public Host {
+ public:
+  uint32_t clock = 0;
+  bool joystickPresent = false;
+  JoyCaps joyCaps;
+  JoyReading joy;
+  bool inputCancelled = false;
+  std::string inputAnswer;
+  std::vector<std::string> messages;
+  bool fullScreen = false;
+  int clientWidth = 0, clientHeight = 0;
+
+  uint32_t NowMs() override { return clock; }
+  void SleepMs(uint32_t ms) override { clock += ms; }
+  bool PollEvent(HostEvent&) override { return false; }
+  int JoyCount() override { return joystickPresent ? 1 : 0; }
+  bool JoyCapabilities(int, JoyCaps& caps) override {
+    caps = joyCaps;
+    return joystickPresent;
+  }
+  bool JoyRead(int, JoyReading& r) override {
+    if (joystickPresent) r = joy;
+    return joystickPresent;
+  }
+  bool ShowsWindow() override { return false; }
+  void Present(const uint32_t*, int, int) override {}
+  void SetFullScreen(bool on) override { fullScreen = on; }
+  void SetClientSize(int w, int h) override {
+    clientWidth = w;
+    clientHeight = h;
+  }
+  void CenterWindow() override {}
+  void SetCaption(const std::string&) override {}
+  void ShowMouseCursor(bool) override {}
+  int MenuBarHeight() override { return 0; }
+  void MessageBox(const std::string& text, const std::string&) override { messages.push_back(text); }
+  bool InputBox(const std::string&, const std::string&, const std::string&, std::string& answer) override {
+    answer = inputAnswer;
+    return !inputCancelled;
+  }
+  void MidiClose() override {}
+  bool MidiOpen(const std::string&) override { return false; }
+  void MidiPlayFrom(int) override {}
+  void MidiPlay() override {}
+  bool MidiStopped() override { return true; }
+  bool MidiOpened() override { return false; }
+  void MidiSeekStart() override {}
+  void PlayWave(const std::string&) override {}
+};
+
+// Installs a fake host for the test's lifetime.
+class FakeHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TheHost = &host; }
+  void TearDown() override { TheHost = nullptr; }
+  FakeHost host;
+};
+
 // Installs a headless host (virtual clock) for the test's lifetime.
 class HeadlessTest : public ::testing::Test {
  protected:
