@@ -63,15 +63,6 @@ void SpawnEnemy(Integer parent, Integer kind, Integer a, Integer b, Integer c, I
   e.drawPriority = 10;
   for (Integer& v : e.counters) v = 0;
   for (double& v : e.reals) v = 0;
-  (void)parent;
-  (void)a;
-  (void)b;
-  (void)c;
-  (void)d;
+  StartEnemyKind(s, parent, a, b, c, d);
   SortEnemyDrawOrder();
-}
-
-void UpdateEnemy(Integer slot, Integer& kind) {
-  (void)slot;
-  (void)kind;
 }

@@ -1,5 +1,6 @@
 // The SDL host: the game's window (one streaming texture shows each presented picture), keyboard
-// keys as Windows virtual-key numbers, the joystick, the clock and the modal boxes.
+// keys as Windows virtual-key numbers, the joystick, the clock, the modal boxes and the audio
+// device that plays the sound engine.
 #include "host/host.h"
 
 #include <SDL.h>
@@ -8,6 +9,8 @@
 #include <bitset>
 #include <cstdio>
 #include <deque>
+
+#include "host/audio.h"
 
 namespace {
 
@@ -125,10 +128,14 @@ class SdlHost final : public Host {
       return nullptr;  // the destructor closes SDL again
     }
     host->OpenJoystick();
+    host->OpenAudio();
     return host;
   }
 
   ~SdlHost() override {
+    // The device's thread must stop pulling frames before the engine goes.
+    if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);
+    audio_.reset();
     if (overlay_) SDL_DestroyTexture(overlay_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -252,15 +259,25 @@ class SdlHost final : public Host {
   bool InputBox(const std::string& prompt, const std::string& title,
                 const std::string& defaultAnswer, std::string& answer) override;
 
-  // --- music and sound: silent until the audio device is built ---
-  void MidiClose() override {}
-  bool MidiOpen(const std::string&) override { return false; }
-  void MidiPlayFrom(int) override {}
-  void MidiPlay() override {}
-  bool MidiStopped() override { return true; }
-  bool MidiOpened() override { return false; }
-  void MidiSeekStart() override {}
-  void PlayWave(const std::string&) override {}
+  // --- music and sound: the engine when the device opened, silence otherwise ---
+  void MidiClose() override {
+    if (audio_) audio_->Close();
+  }
+  bool MidiOpen(const std::string& path) override { return audio_ && audio_->Open(path); }
+  void MidiPlayFrom(int sixteenths) override {
+    if (audio_) audio_->PlayFrom(sixteenths);
+  }
+  void MidiPlay() override {
+    if (audio_) audio_->Play();
+  }
+  bool MidiStopped() override { return !audio_ || audio_->Stopped(); }
+  bool MidiOpened() override { return audio_ && audio_->Opened(); }
+  void MidiSeekStart() override {
+    if (audio_) audio_->SeekStart();
+  }
+  void PlayWave(const std::string& path) override {
+    if (audio_) audio_->PlayWave(path);
+  }
 
  private:
   SdlHost() : startTicks_(SDL_GetTicks64()) {}
@@ -276,6 +293,34 @@ class SdlHost final : public Host {
     SDL_StopTextInput();
     Redraw();  // black until the first picture
     return true;
+  }
+
+  // One stereo 48 kHz device pulling frames from the engine. The soundfont loads in the
+  // background so the window does not wait for it. No device: the game runs silent.
+  void OpenAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
+      return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = AudioEngine::SAMPLE_RATE;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;  // about 21 ms: effects start promptly, the device never starves
+    want.callback = [](void* host, Uint8* stream, int bytes) {
+      static_cast<SdlHost*>(host)->audio_->Render(reinterpret_cast<float*>(stream),
+                                                  bytes / static_cast<int>(2 * sizeof(float)));
+    };
+    want.userdata = this;
+    // SDL converts to whatever the hardware wants; the engine always sees this format. The
+    // device opens paused, so the engine can be made once we know there is a device at all.
+    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!audioDevice_) {
+      std::fprintf(stderr, "no sound: cannot open an audio device: %s\n", SDL_GetError());
+      return;
+    }
+    audio_ = std::make_unique<AudioEngine>(AudioEngine::Loading::IN_BACKGROUND);
+    SDL_PauseAudioDevice(audioDevice_, 0);
   }
 
   // The first joystick that opens is the game's; none is fine (keyboard only).
@@ -392,6 +437,9 @@ class SdlHost final : public Host {
 
   SDL_Joystick* joystick_ = nullptr;
   SDL_JoystickID joystickId_ = -1;
+
+  std::unique_ptr<AudioEngine> audio_;  // null: silent
+  SDL_AudioDeviceID audioDevice_ = 0;
 };
 
 // A plain modal line input drawn over the game's picture: typed text, Backspace, Enter to

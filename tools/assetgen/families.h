@@ -27,6 +27,43 @@ void DrawMakerLogo(Canvas& canvas);                 // HAI 12: BRIGHTFERN
 void DrawStageTiles(Canvas& canvas, int index);     // HAIP 1..5: front-layer tiles
 void DrawBackTiles(Canvas& canvas);                 // HAI 0: back-layer tiles
 
+// ---- the front tile sheets as the map compiler sees them (tiles.cpp lays out, maps.cpp places) ----
+
+// The twenty members of a material set, in the order they follow each other on a sheet.
+enum MaterialMember : uint8_t {
+  MEMBER_FILL, MEMBER_FILL_B, MEMBER_FILL_C,                               // no side exposed
+  MEMBER_TOP, MEMBER_BOTTOM, MEMBER_LEFT, MEMBER_RIGHT,                    // one side exposed
+  MEMBER_TOP_LEFT, MEMBER_TOP_RIGHT, MEMBER_BOTTOM_LEFT, MEMBER_BOTTOM_RIGHT,  // outer corners
+  MEMBER_INNER_TL, MEMBER_INNER_TR, MEMBER_INNER_BL, MEMBER_INNER_BR,      // diagonal open only
+  MEMBER_LEDGE,                                                            // top and bottom
+  MEMBER_PILLAR,                                                           // left and right
+  MEMBER_LEDGE_LEFT, MEMBER_LEDGE_RIGHT,                                   // ledge ends
+  MEMBER_LONE,                                                             // all four sides
+  MEMBER_COUNT
+};
+
+// Decor pieces: tiles with their own silhouettes (pipes, lamps, antennas, growths).
+enum Decor : uint8_t {
+  DECOR_PIPE_H, DECOR_PIPE_V, DECOR_PIPE_CROSS, DECOR_VENT, DECOR_LAMP, DECOR_GIRDER_H,
+  DECOR_GIRDER_V, DECOR_BOLT_BLOCK, DECOR_GRATE, DECOR_LADDER, DECOR_DOOR, DECOR_ANTENNA,
+  DECOR_HAZARD, DECOR_POD, DECOR_EYE, DECOR_VEIN_H, DECOR_VEIN_V, DECOR_BUBBLES, DECOR_SPIKE_UP,
+  DECOR_SPIKE_DOWN, DECOR_COUNT
+};
+
+constexpr int SHEET_MATERIALS = 4;
+
+// Where everything sits on one front sheet. Tile numbers that the sheet cannot hold (its picture
+// is shorter than ten rows) are skipped; the last ten tiles of every sheet are numbered plates.
+struct StageSheetLayout {
+  int rows = 0, columns = 0;                         // of 32x32 tiles
+  int materialCount = 0;
+  int material[SHEET_MATERIALS][MEMBER_COUNT] = {};  // tile number, -1: no room left for it
+  int decor[DECOR_COUNT] = {};                       // a tile showing the piece, -1: none
+  int digit[10] = {};                                // plates showing 0..9
+  bool Exists(int t) const { return t >= 0 && t / 10 < columns && t % 10 < rows; }
+};
+StageSheetLayout StageSheetLayoutOf(int sheet);  // sheets 1..5
+
 // story.cpp
 void DrawIllustration(Canvas& canvas, int index);   // VISU: portraits and inserts
 void DrawSceneBackground(Canvas& canvas, int index);  // VIS: scene backgrounds
@@ -46,7 +83,8 @@ enum BackTileGroup : uint8_t {
   BACK_CITY = 70,         // more city blocks
   BACK_ROCK = 80,         // 80..83 peaks against the sky, 84..89 rock
   BACK_CAVE = 90,         // 90..94 ceilings with stalactites, 95..99 floors
-  BACK_MACHINE = 100,     // 100..119 machinery
+  BACK_MACHINE = 100,     // 100..109 machinery
+  BACK_DIGIT = 110,       // 110..119 numbered plates 0..9, the route markers of the back layer
   BACK_NEBULA = 120,      // space with nebula
   BACK_PLANET = 130,      // a planet over 3x3 tiles: 130 + 10i + j for column i, row j (0..2)
   BACK_DEBRIS = 133,      // space debris: 133..139, 143..149, 153..159
@@ -64,3 +102,6 @@ constexpr int MAP_SIDE = 256;
 constexpr int MAP_BYTES = MAP_SIDE * MAP_SIDE;
 constexpr int BACK_TILE_COUNT = 200;  // tiles of HAI 0: twenty columns of ten
 std::vector<MapFile> BuildMaps();
+// Strip pictures of every stage's routes through its maps (front tiles over the back layer) and of
+// the back-layer routes, for looking at the maps without the game. False when a file fails.
+bool WriteMapPreviews(const std::string& dir);

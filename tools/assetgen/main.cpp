@@ -2,6 +2,8 @@
 // then reads back what it wrote, checks each pair's colour convention and lays out a contact sheet.
 //
 //   assetgen --out DIR [--zoo DIR]    write the data set (and the enemy zoo's copy)
+//            [--music DIR]              with the tunes compiled from the scores in DIR
+//   assetgen --preview DIR            pictures of every stage's route through its maps
 //   assetgen --self-test              check the pair rules themselves
 
 #include <algorithm>
@@ -14,7 +16,10 @@
 
 #include "draw.h"
 #include "families.h"
+#include "music.h"
 #include "pairs.h"
+#include "sounds.h"
+#include "zoo.h"
 #include "render/sheet_table.h"
 
 namespace fs = std::filesystem;
@@ -327,14 +332,14 @@ std::vector<uint8_t> BuildContactSheet(const std::vector<CheckedPicture>& pictur
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: assetgen --out DIR [--zoo DIR]\n       assetgen --self-test\n");
+  std::fprintf(stderr, "usage: assetgen --out DIR [--zoo DIR] [--music DIR]\n       assetgen --self-test\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out, zoo;
+  fs::path out, zoo, music;  // music: the folder of the scores
   bool selfTest = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -342,29 +347,36 @@ int main(int argc, char** argv) {
       out = argv[++i];
     else if (arg == "--zoo" && i + 1 < argc)
       zoo = argv[++i];
+    else if (arg == "--music" && i + 1 < argc)
+      music = argv[++i];
+    else if (arg == "--preview" && i + 1 < argc)  // strip pictures of the stage routes
+      return WriteMapPreviews(argv[++i]) ? 0 : 1;
     else if (arg == "--self-test")
       selfTest = true;
     else
       return Usage();
   }
-  if (selfTest) return RunPairSelfTest() == 0 ? 0 : 1;
+  if (selfTest) return RunPairSelfTest() == 0 && RunMusicSelfTest() == 0 ? 0 : 1;
   if (out.empty()) return Usage();
 
   const auto start = std::chrono::steady_clock::now();
   const std::vector<OutputFile> files = GenerateDataSet();
 
-  // The zoo is the same data set for now; its parade maps come with the enemies.
+  // The zoo is the same data set; its stage maps are replaced by the parade (zoo.cpp) below.
   std::vector<fs::path> dirs{out};
   if (!zoo.empty()) dirs.push_back(zoo);
   int failures = 0;
   std::vector<uint8_t> contact;
   for (const fs::path& dir : dirs) {
     if (!WriteDataSet(dir, files)) return 1;
+    if (!music.empty() && !WriteMusic(music.string(), dir.string())) return 1;
+    if (!WriteSounds(dir.string())) return 1;
     std::vector<CheckedPicture> checked;
     failures += CheckDataSet(dir, &checked);
     if (contact.empty()) contact = BuildContactSheet(checked);
     WriteFile(dir / "gfx" / "contact.png", contact);
   }
+  if (!zoo.empty() && !WriteZooMaps(zoo.string())) return 1;
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (failures) {

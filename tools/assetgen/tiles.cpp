@@ -1,12 +1,15 @@
 // Tile sheets: the front-layer stage tiles HAIP 1..5 (white-key: saturated, outlined, with full
-// sets of edges and corners) and the back-layer tiles HAI 0 (opaque: darker, bluer and softer).
-// Tile t of a sheet sits at column t div 10, row t mod 10, 32x32 pixels.
+// sets of edges and corners, and numbered plates for the route markers) and the back-layer tiles
+// HAI 0 (opaque: darker, bluer and softer). Tile t of a sheet sits at column t div 10, row t mod 10.
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "families.h"
+#include "render/sheet_table.h"
 
 namespace {
 
@@ -41,9 +44,9 @@ struct SolidShape {
   int variant;           // fill variant
 };
 
-// A material set: twenty tiles in two sheet columns, always in this order, so the map compiler
-// can choose a tile from a cell's neighbours.
-constexpr SolidShape MATERIAL_SET[20] = {
+// A material set: twenty tiles in MaterialMember order, so the map compiler can choose a tile
+// from a cell's neighbours.
+constexpr SolidShape MATERIAL_SET[MEMBER_COUNT] = {
     {0, 0, 0}, {0, 0, 1}, {0, 0, 2},                                   // +0..2 fills
     {SIDE_TOP, 0, 0}, {SIDE_BOTTOM, 0, 0}, {SIDE_LEFT, 0, 0}, {SIDE_RIGHT, 0, 0},  // +3..6 edges
     {SIDE_TOP | SIDE_LEFT, 0, 0}, {SIDE_TOP | SIDE_RIGHT, 0, 0},       // +7..10 outer corners
@@ -244,13 +247,6 @@ void DrawSolidTile(cairo_t* cr, const Material3& m, const SolidShape& s, uint32_
 
 // ---- decor tiles: pieces with their own silhouettes ----
 
-enum Decor : uint8_t {
-  DECOR_PIPE_H, DECOR_PIPE_V, DECOR_PIPE_CROSS, DECOR_VENT, DECOR_LAMP, DECOR_GIRDER_H,
-  DECOR_GIRDER_V, DECOR_BOLT_BLOCK, DECOR_GRATE, DECOR_LADDER, DECOR_DOOR, DECOR_ANTENNA,
-  DECOR_HAZARD, DECOR_POD, DECOR_EYE, DECOR_VEIN_H, DECOR_VEIN_V, DECOR_BUBBLES, DECOR_SPIKE_UP,
-  DECOR_SPIKE_DOWN,
-};
-
 void DrawDecor(cairo_t* cr, Decor d, const Ramp& r) {
   const Ramp& steel = RampOf(MAT_STEEL);
   switch (d) {
@@ -357,18 +353,91 @@ void DrawDecor(cairo_t* cr, Decor d, const Ramp& r) {
       Volume(cr, {2, 0, 9, 28, 16, 0}, r);
       Volume(cr, {14, 0, 22, 22, 30, 0}, r);
       break;
+    case DECOR_COUNT:
+      break;
   }
+}
+
+// ---- numbered plates: the route markers, read like a seven-segment counter ----
+
+// Segments a..g of each digit, bit 6 = a (top) down to bit 0 = g (middle).
+constexpr uint8_t SEGMENTS[10] = {0x7e, 0x30, 0x6d, 0x79, 0x33, 0x5b, 0x5f, 0x70, 0x7f, 0x7b};
+
+// The digit's segments in a 14x20 box at (x, y): lit ones in `on`, the rest faintly in `off`.
+void SevenSegments(cairo_t* cr, int digit, double x, double y, Rgb on, Rgb off) {
+  constexpr double W = 14, H = 20, S = 3;
+  const double rects[7][4] = {
+      {x + 1, y, W - 2, S},                  // a
+      {x + W - S, y + 1, S, H / 2 - 1},      // b
+      {x + W - S, y + H / 2, S, H / 2 - 1},  // c
+      {x + 1, y + H - S, W - 2, S},          // d
+      {x, y + H / 2, S, H / 2 - 1},          // e
+      {x, y + 1, S, H / 2 - 1},              // f
+      {x + 1, y + H / 2 - S / 2, W - 2, S},  // g
+  };
+  for (int k = 0; k < 7; ++k) {
+    const bool lit = SEGMENTS[digit] & (0x40 >> k);
+    SetColor(cr, lit ? on : off);
+    cairo_rectangle(cr, rects[k][0], rects[k][1], rects[k][2], rects[k][3]);
+    cairo_fill(cr);
+  }
+}
+
+// A front plate: the whole tile is solid (it sits inside terrain), a dark window shows the digit.
+void FrontDigitPlate(cairo_t* cr, int digit, const Ramp& frame) {
+  Plate(cr, 0, 0, T, T, frame);
+  for (int i = 0; i < 4; ++i) Rivet(cr, 3 + (i % 2) * 26, 3 + (i / 2) * 26, frame);
+  cairo_rectangle(cr, 6, 3, 20, 26);
+  SetColor(cr, RgbHex(0x0c0e14));
+  cairo_fill_preserve(cr);
+  OutlinePath(cr, frame.outline, 1);
+  Glow(cr, 16, 16, 12, RgbHex(0xff9020), 0.35);
+  SevenSegments(cr, digit, 9, 6, RgbHex(0xffd040), RgbHex(0x3a2810));
 }
 
 struct StageSheet {
   int index;
-  Material3 sets[4];
+  Material3 sets[SHEET_MATERIALS];
   int setCount;
-  Decor decor[19];  // decor pieces, taken in turn wherever the layout puts decor
+  std::vector<Decor> decor;  // decor pieces, taken in turn wherever the layout puts decor
   bool alien;
 };
 
 Material3 M(const Ramp& r, Pattern p, bool organic = false) { return {r, p, organic}; }
+
+const std::vector<StageSheet>& StageSheets() {
+  static const std::vector<StageSheet> sheets = [] {
+    const Ramp& steel = RampOf(MAT_STEEL);
+    const Ramp& olive = RampOf(MAT_OLIVE);
+    const Ramp& rust = RampOf(MAT_RUST);
+    const Ramp& violet = RampOf(MAT_VIOLET);
+    const Ramp& green = RampOf(MAT_ALIEN_GREEN);
+    const Ramp hullBlue = RampAround(RgbHex(0x4a80c0));
+    const Ramp bone = RampAround(RgbHex(0xc8b890));
+    const Ramp redFlesh = RampAround(RgbHex(0xb04068));
+    return std::vector<StageSheet>{
+        {1, {M(steel, PAT_PLATES), M(olive, PAT_MACHINE), M(hullBlue, PAT_PLATES), M(rust, PAT_PLATES)}, 4,
+         {DECOR_PIPE_H, DECOR_PIPE_V, DECOR_PIPE_CROSS, DECOR_VENT, DECOR_LAMP, DECOR_GIRDER_H,
+          DECOR_GIRDER_V, DECOR_BOLT_BLOCK, DECOR_GRATE}, false},
+        {2, {M(hullBlue, PAT_PLATES), M(rust, PAT_MACHINE), M(steel, PAT_ARMOUR)}, 3,
+         {DECOR_PIPE_H, DECOR_PIPE_V, DECOR_PIPE_CROSS, DECOR_VENT, DECOR_LAMP, DECOR_GIRDER_H}, false},
+        {3, {M(steel, PAT_RIBS), M(olive, PAT_PLATES)}, 2,
+         {DECOR_LADDER, DECOR_PIPE_V, DECOR_LAMP, DECOR_GIRDER_V}, false},
+        {4, {M(olive, PAT_ARMOUR), M(steel, PAT_PLATES), M(rust, PAT_MACHINE)}, 3,
+         {DECOR_DOOR, DECOR_HAZARD, DECOR_ANTENNA, DECOR_LAMP, DECOR_VENT, DECOR_PIPE_H}, false},
+        {5, {M(violet, PAT_FLESH, true), M(green, PAT_GROWTH, true), M(redFlesh, PAT_FLESH, true), M(bone, PAT_ARMOUR, true)}, 4,
+         {DECOR_POD, DECOR_EYE, DECOR_VEIN_H, DECOR_VEIN_V, DECOR_BUBBLES, DECOR_SPIKE_UP,
+          DECOR_SPIKE_DOWN, DECOR_POD, DECOR_EYE}, true},
+    };
+  }();
+  return sheets;
+}
+
+const StageSheet* FindStageSheet(int index) {
+  for (const StageSheet& s : StageSheets())
+    if (s.index == index) return &s;
+  return nullptr;
+}
 
 // A sheet's tiles in number order. Sheets shorter than ten rows skip the numbers whose row
 // falls outside the picture (a 224-high sheet has rows 0..6 only: tiles 0..6, 10..16, ...).
@@ -379,27 +448,71 @@ std::vector<int> TilesOfSheet(int columns, int rows) {
   return tiles;
 }
 
+// What each tile of a sheet shows.
+struct TileRole {
+  enum Kind { EMPTY, DECOR, SOLID, DIGIT } kind = EMPTY;
+  int set = 0, member = 0;  // SOLID
+  Decor decor = DECOR_PIPE_H;  // DECOR
+  int digit = 0;              // DIGIT
+};
+
 // Layout of a stage sheet: tile 0 empty, the rest of the first column decor, then the material
-// sets of twenty tiles each on the tiles that follow in number order, then decor again.
+// sets of twenty tiles each on the tiles that follow in number order, then decor again; the last
+// ten tiles are the numbered plates 0..9, which take the place of whatever would be there.
+std::vector<std::pair<int, TileRole>> SheetRoles(const StageSheet& s, int columns, int rows) {
+  const std::vector<int> tiles = TilesOfSheet(columns, rows);
+  const size_t plates = tiles.size() - 10;
+  std::vector<std::pair<int, TileRole>> roles;
+  int decor = 0;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    TileRole role;
+    const size_t setIndex = i - static_cast<size_t>(rows);
+    if (i >= plates) {
+      role.kind = TileRole::DIGIT;
+      role.digit = static_cast<int>(i - plates);
+    } else if (i >= static_cast<size_t>(rows) && setIndex < static_cast<size_t>(s.setCount) * MEMBER_COUNT) {
+      role.kind = TileRole::SOLID;
+      role.set = static_cast<int>(setIndex / MEMBER_COUNT);
+      role.member = static_cast<int>(setIndex % MEMBER_COUNT);
+    } else if (i > 0) {
+      role.kind = TileRole::DECOR;
+      role.decor = s.decor[decor++ % s.decor.size()];
+    }
+    roles.push_back({tiles[i], role});
+  }
+  return roles;
+}
+
+void SheetSize(int index, int* columns, int* rows) {
+  *columns = *rows = 0;
+  for (const SheetPicture& p : SHEET_PICTURES)
+    if (p.array == SHEET_HAIP && p.index == index) {
+      *columns = p.width / T;
+      *rows = p.height / T;
+    }
+}
+
 void DrawStageSheet(Canvas& canvas, const StageSheet& s) {
   cairo_t* cr = canvas.cr();
-  const std::vector<int> tiles = TilesOfSheet(canvas.width() / T, canvas.height() / T);
-  const int rows = canvas.height() / T;
   const Ramp decorRamp = s.sets[0].ramp;
-  int decor = 0;
-  auto decorTile = [&](int tile) {
-    InTile(cr, tile, [&] { DrawDecor(cr, s.decor[decor % 19], decorRamp); });
-    ++decor;
-  };
-  size_t i = 1;
-  for (; i < static_cast<size_t>(rows); ++i) decorTile(tiles[i]);
-  for (int k = 0; k < s.setCount; ++k)
-    for (int member = 0; member < 20 && i < tiles.size(); ++member, ++i) {
-      const SolidShape& shape = MATERIAL_SET[member];
-      const uint32_t seed = s.index * 1000 + k * 100 + shape.variant * 7;
-      InTile(cr, tiles[i], [&] { DrawSolidTile(cr, s.sets[k], shape, seed); });
+  for (const auto& [tile, role] : SheetRoles(s, canvas.width() / T, canvas.height() / T)) {
+    switch (role.kind) {
+      case TileRole::EMPTY:
+        break;
+      case TileRole::DECOR:
+        InTile(cr, tile, [&] { DrawDecor(cr, role.decor, decorRamp); });
+        break;
+      case TileRole::SOLID: {
+        const SolidShape& shape = MATERIAL_SET[role.member];
+        const uint32_t seed = s.index * 1000 + role.set * 100 + shape.variant * 7;
+        InTile(cr, tile, [&] { DrawSolidTile(cr, s.sets[role.set], shape, seed); });
+        break;
+      }
+      case TileRole::DIGIT:
+        InTile(cr, tile, [&] { FrontDigitPlate(cr, role.digit, s.sets[0].ramp); });
+        break;
     }
-  for (; i < tiles.size(); ++i) decorTile(tiles[i]);
+  }
 }
 
 // =====================================================================================
@@ -686,6 +799,17 @@ void UnderwaterTile(cairo_t* cr, int k, uint32_t seed) {
   }
 }
 
+// A back-layer plate: the same counter as the front plates, dimmer, so the back layer's route can
+// be read on a screenshot too.
+void BackDigitTile(cairo_t* cr, int k, uint32_t) {
+  const Ramp frame = RampAround(RgbHex(0x384058));
+  Plate(cr, 0, 0, T, T, frame);
+  cairo_rectangle(cr, 6, 3, 20, 26);
+  SetColor(cr, RgbHex(0x080a10));
+  cairo_fill(cr);
+  SevenSegments(cr, k, 9, 6, RgbHex(0x90e8ff), RgbHex(0x142430));
+}
+
 void NightCityTile(cairo_t* cr, int k, uint32_t seed) {
   SetColor(cr, RgbHex(0x080c20));
   cairo_paint(cr);
@@ -710,35 +834,24 @@ void NightCityTile(cairo_t* cr, int k, uint32_t seed) {
 }  // namespace
 
 void DrawStageTiles(Canvas& canvas, int index) {
-  const Ramp& steel = RampOf(MAT_STEEL);
-  const Ramp& olive = RampOf(MAT_OLIVE);
-  const Ramp& rust = RampOf(MAT_RUST);
-  const Ramp& violet = RampOf(MAT_VIOLET);
-  const Ramp& green = RampOf(MAT_ALIEN_GREEN);
-  const Ramp hullBlue = RampAround(RgbHex(0x4a80c0));
-  const Ramp bone = RampAround(RgbHex(0xc8b890));
-  const Ramp redFlesh = RampAround(RgbHex(0xb04068));
-    const StageSheet sheets[] = {
-      {1, {M(steel, PAT_PLATES), M(olive, PAT_MACHINE), M(hullBlue, PAT_PLATES), M(rust, PAT_PLATES)}, 4,
-       {DECOR_PIPE_H, DECOR_PIPE_V, DECOR_PIPE_CROSS, DECOR_VENT, DECOR_LAMP, DECOR_GIRDER_H,
-        DECOR_GIRDER_V, DECOR_BOLT_BLOCK, DECOR_GRATE, DECOR_DOOR, DECOR_HAZARD, DECOR_ANTENNA,
-        DECOR_LADDER, DECOR_PIPE_H, DECOR_PIPE_V, DECOR_VENT, DECOR_LAMP, DECOR_BOLT_BLOCK, DECOR_GRATE}, false},
-      {2, {M(hullBlue, PAT_PLATES), M(rust, PAT_MACHINE), M(steel, PAT_ARMOUR)}, 3,
-       {DECOR_PIPE_H, DECOR_PIPE_V, DECOR_PIPE_CROSS, DECOR_VENT, DECOR_LAMP, DECOR_GIRDER_H,
-        DECOR_GIRDER_V, DECOR_BOLT_BLOCK, DECOR_GRATE}, false},
-      {3, {M(steel, PAT_RIBS), M(olive, PAT_PLATES)}, 2,
-       {DECOR_LADDER, DECOR_PIPE_V, DECOR_LAMP, DECOR_GIRDER_V, DECOR_VENT, DECOR_PIPE_H,
-        DECOR_GIRDER_H, DECOR_BOLT_BLOCK, DECOR_GRATE}, false},
-      {4, {M(olive, PAT_ARMOUR), M(steel, PAT_PLATES), M(rust, PAT_MACHINE)}, 3,
-       {DECOR_DOOR, DECOR_HAZARD, DECOR_ANTENNA, DECOR_LAMP, DECOR_VENT, DECOR_PIPE_H, DECOR_PIPE_V,
-        DECOR_GIRDER_H, DECOR_BOLT_BLOCK}, false},
-      {5, {M(violet, PAT_FLESH, true), M(green, PAT_GROWTH, true), M(redFlesh, PAT_FLESH, true), M(bone, PAT_ARMOUR, true)}, 4,
-       {DECOR_POD, DECOR_EYE, DECOR_VEIN_H, DECOR_VEIN_V, DECOR_BUBBLES, DECOR_SPIKE_UP,
-        DECOR_SPIKE_DOWN, DECOR_POD, DECOR_EYE, DECOR_BUBBLES, DECOR_VEIN_H, DECOR_VEIN_V, DECOR_POD,
-        DECOR_SPIKE_UP, DECOR_SPIKE_DOWN, DECOR_EYE, DECOR_BUBBLES, DECOR_POD, DECOR_VEIN_H}, true},
-  };
-  for (const StageSheet& s : sheets)
-    if (s.index == index) DrawStageSheet(canvas, s);
+  if (const StageSheet* s = FindStageSheet(index)) DrawStageSheet(canvas, *s);
+}
+
+StageSheetLayout StageSheetLayoutOf(int index) {
+  StageSheetLayout layout;
+  for (auto& set : layout.material)
+    for (int& t : set) t = -1;
+  for (int& t : layout.decor) t = -1;
+  const StageSheet* s = FindStageSheet(index);
+  if (!s) return layout;
+  SheetSize(index, &layout.columns, &layout.rows);
+  layout.materialCount = s->setCount;
+  for (const auto& [tile, role] : SheetRoles(*s, layout.columns, layout.rows)) {
+    if (role.kind == TileRole::SOLID) layout.material[role.set][role.member] = tile;
+    if (role.kind == TileRole::DECOR && layout.decor[role.decor] < 0) layout.decor[role.decor] = tile;
+    if (role.kind == TileRole::DIGIT) layout.digit[role.digit] = tile;
+  }
+  return layout;
 }
 
 void DrawBackTiles(Canvas& canvas) {
@@ -757,7 +870,7 @@ void DrawBackTiles(Canvas& canvas) {
       {BACK_ROCK, RockTile},
       {BACK_CAVE, CaveTile},
       {BACK_MACHINE, MachineryTile},
-      {BACK_MACHINE + 10, MachineryTile},
+      {BACK_DIGIT, BackDigitTile},
       {BACK_NEBULA, NebulaTile},
       {BACK_PLANET, DebrisTile},  // the planet is painted over rows 0..2 below
       {BACK_PLANET + 10, DebrisTile},

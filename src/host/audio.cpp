@@ -1,0 +1,378 @@
+// The sound engine: FluidSynth renders the tunes (its player is clocked by the samples we render,
+// so music moves exactly as fast as the device or a tool pulls frames) and one wave channel
+// carries the effects on top.
+#include "host/audio.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "host/host.h"
+
+namespace {
+
+// FluidSynth's own gain; a busy tune peaks well under full scale at this level.
+constexpr double MUSIC_GAIN = 0.2;
+
+void QuietLog(int, const char*, void*) {}
+
+uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// Ticks per quarter note from the file's MThd header; 0 when it has none we can use (frame-based
+// timing has no beats to count sixteenths in).
+int DivisionOf(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) return 0;
+  int division = bytes[12] << 8 | bytes[13];
+  return (division & 0x8000) ? 0 : division;
+}
+
+// A SoundFont 2 file opens with a RIFF header of form "sfbk" that gives its whole size. Anything
+// else (or a file cut short) is not handed to FluidSynth, whose fallback loaders would print
+// their own complaints.
+bool LooksLikeSoundfont(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  uint8_t head[12] = {};
+  const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
+  const bool sized = std::fseek(f, 0, SEEK_END) == 0;
+  const long size = sized ? std::ftell(f) : -1;
+  std::fclose(f);
+  return read && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "sfbk", 4) == 0 &&
+         size >= static_cast<long>(Le32(head + 4)) + 8;
+}
+
+}  // namespace
+
+struct AudioEngine::Wave {
+  std::vector<float> samples;  // interleaved stereo, 48 kHz
+};
+
+// ---------------------------------------------------------------------------------------------
+// Wave files
+
+bool DecodeWave(const std::vector<uint8_t>& bytes, std::vector<float>& stereo, std::string& error) {
+  stereo.clear();
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+      std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    error = "not a WAV file";
+    return false;
+  }
+  int channels = 0, rate = 0, bits = 0, format = 0;
+  const uint8_t* data = nullptr;
+  size_t dataSize = 0;
+  size_t at = 12;
+  while (at + 8 <= bytes.size()) {
+    const uint8_t* chunk = bytes.data() + at;
+    size_t size = Le32(chunk + 4);
+    size_t available = std::min(size, bytes.size() - at - 8);
+    if (std::memcmp(chunk, "fmt ", 4) == 0 && available >= 16) {
+      format = Le16(chunk + 8);
+      channels = Le16(chunk + 10);
+      rate = static_cast<int>(Le32(chunk + 12));
+      bits = Le16(chunk + 22);
+      // WAVE_FORMAT_EXTENSIBLE names the real format in the first two bytes of its GUID.
+      if (format == 0xFFFE && available >= 26) format = Le16(chunk + 32);
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      data = chunk + 8;
+      dataSize = available;  // a truncated file plays what it has
+    }
+    at += 8 + size + (size & 1);  // chunks are padded to even sizes
+  }
+  if (format != 1 || bits != 16) {
+    error = "not 16-bit PCM";
+    return false;
+  }
+  if (channels < 1 || channels > 2 || rate < 4000 || rate > 192000) {
+    error = "unsupported channel count or rate";
+    return false;
+  }
+  if (!data) {
+    error = "no sound data";
+    return false;
+  }
+  const size_t inFrames = dataSize / (2 * channels);
+  if (inFrames == 0) return true;
+  auto sample = [&](size_t frame, int side) {
+    const uint8_t* p = data + (frame * channels + (channels == 2 ? side : 0)) * 2;
+    return static_cast<int16_t>(Le16(p)) / 32768.0f;
+  };
+  // Linear interpolation onto the output rate; the length in seconds is kept.
+  const size_t outFrames =
+      static_cast<size_t>((static_cast<uint64_t>(inFrames) * AudioEngine::SAMPLE_RATE + rate - 1) / rate);
+  stereo.resize(outFrames * 2);
+  const double step = static_cast<double>(rate) / AudioEngine::SAMPLE_RATE;
+  for (size_t j = 0; j < outFrames; ++j) {
+    double position = j * step;
+    size_t i = std::min(static_cast<size_t>(position), inFrames - 1);
+    size_t next = std::min(i + 1, inFrames - 1);
+    float fraction = static_cast<float>(position - i);
+    for (int side = 0; side < 2; ++side)
+      stereo[j * 2 + side] = sample(i, side) + (sample(next, side) - sample(i, side)) * fraction;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and the soundfont
+
+std::vector<std::string> AudioEngine::DefaultSoundfonts() {
+  return {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+}
+
+AudioEngine::AudioEngine(Loading loading, std::vector<std::string> soundfonts) {
+  if (loading == Loading::NOW)
+    Load(std::move(soundfonts));
+  else
+    loader_ = std::thread([this, fonts = std::move(soundfonts)]() mutable { Load(std::move(fonts)); });
+}
+
+AudioEngine::~AudioEngine() {
+  WaitUntilReady();
+  std::lock_guard<std::mutex> lock(mutex_);
+  DeletePlayerLocked();
+  if (synth_) delete_fluid_synth(synth_);
+  if (settings_) delete_fluid_settings(settings_);
+}
+
+void AudioEngine::WaitUntilReady() {
+  if (loader_.joinable()) loader_.join();
+}
+
+bool AudioEngine::HasSoundfont() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return hasSoundfont_;
+}
+
+// Builds the synthesizer without holding the lock (loading takes a while), then hands it over
+// and carries out what the game asked for in the meantime.
+void AudioEngine::Load(std::vector<std::string> soundfonts) {
+  // FluidSynth's own chatter (a preset missing, a file it cannot parse) is not the player's
+  // business; our own line below says what matters.
+  for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+    fluid_set_log_function(level, QuietLog, nullptr);
+
+  fluid_settings_t* settings = new_fluid_settings();
+  if (!settings) {
+    std::fprintf(stderr, "music is silent: the synthesizer cannot start\n");
+    return;
+  }
+  fluid_settings_setnum(settings, "synth.sample-rate", SAMPLE_RATE);
+  fluid_settings_setnum(settings, "synth.gain", MUSIC_GAIN);
+  fluid_settings_setint(settings, "synth.lock-memory", 0);  // no need to pin 140 MB of samples
+  fluid_settings_setstr(settings, "player.timing-source", "sample");
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  if (!synth) {
+    delete_fluid_settings(settings);
+    std::fprintf(stderr, "music is silent: the synthesizer cannot start\n");
+    return;
+  }
+  bool loaded = false;
+  for (const std::string& path : soundfonts) {
+    if (!LooksLikeSoundfont(path)) continue;
+    if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
+      loaded = true;
+      break;
+    }
+  }
+  if (!loaded && !soundfonts.empty()) {  // an empty list asks for no music at all
+    std::string tried;
+    for (const std::string& path : soundfonts) tried += (tried.empty() ? "" : ", ") + path;
+    std::fprintf(stderr, "music is silent: no General MIDI soundfont could be loaded (%s)\n",
+                 tried.c_str());
+  }
+
+  std::lock_guard<std::mutex> lock(mutex_);
+  settings_ = settings;
+  synth_ = synth;
+  hasSoundfont_ = loaded;
+  if (!tune_.empty()) {
+    NewPlayerLocked();
+    if (pendingTick_ >= 0) fluid_player_seek(player_, pendingTick_);
+    if (pendingPlay_) fluid_player_play(player_);
+  }
+  pendingTick_ = -1;
+  pendingPlay_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rendering
+
+float AudioEngine::Render(float* out, int frames) {
+  if (frames <= 0) return 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (synth_)
+    fluid_synth_write_float(synth_, frames, out, 0, 2, out, 1, 2);
+  else
+    std::fill(out, out + 2 * static_cast<size_t>(frames), 0.0f);
+
+  if (wave_) {
+    const std::vector<float>& samples = wave_->samples;
+    const size_t total = samples.size() / 2;
+    const size_t count = std::min(static_cast<size_t>(frames), total - std::min(waveFrame_, total));
+    const float* from = samples.data() + waveFrame_ * 2;
+    for (size_t i = 0; i < count * 2; ++i) out[i] += from[i] * WAVE_GAIN;
+    waveFrame_ += count;
+    if (waveFrame_ >= total) wave_.reset();
+  }
+
+  float peak = 0;
+  for (size_t i = 0; i < 2 * static_cast<size_t>(frames); ++i) {
+    peak = std::max(peak, std::fabs(out[i]));
+    out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  }
+  return peak;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Music
+
+// A fresh player for the open tune, standing at its start. The player cannot be trusted to
+// play a second time once it has reached the end (it keeps the old end's deadline), so every
+// restart gets a new one; the file is small and kept in memory.
+void AudioEngine::NewPlayerLocked() {
+  DeletePlayerLocked();
+  player_ = new_fluid_player(synth_);
+  if (player_) fluid_player_add_mem(player_, tune_.data(), tune_.size());
+}
+
+void AudioEngine::DeletePlayerLocked() {
+  if (!player_) return;
+  fluid_player_stop(player_);
+  delete_fluid_player(player_);
+  player_ = nullptr;
+}
+
+bool AudioEngine::Open(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  const bool read = ReadWholeFile(path, bytes);
+  const int division = read ? DivisionOf(bytes) : 0;
+  Close();
+  if (division <= 0) {
+    std::fprintf(stderr, "cannot play music %s: %s\n", path.c_str(),
+                 read ? "not a MIDI file with beats" : "cannot read the file");
+    return false;
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  tune_ = std::move(bytes);
+  division_ = division;
+  if (synth_) NewPlayerLocked();
+  return true;
+}
+
+void AudioEngine::Close() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  DeletePlayerLocked();
+  if (synth_) fluid_synth_all_notes_off(synth_, -1);
+  tune_.clear();
+  division_ = 0;
+  pendingTick_ = -1;
+  pendingPlay_ = false;
+}
+
+void AudioEngine::PlayFrom(int sixteenths) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (tune_.empty()) return;
+  const int64_t ticks = static_cast<int64_t>(std::max(sixteenths, 0)) * division_ / 4;
+  const int tick = static_cast<int>(std::min<int64_t>(ticks, INT_MAX));
+  if (!synth_) {
+    pendingTick_ = tick;
+    pendingPlay_ = true;
+    return;
+  }
+  if (!player_) return;
+  if (fluid_player_get_status(player_) != FLUID_PLAYER_READY) NewPlayerLocked();
+  if (!player_) return;
+  fluid_player_seek(player_, tick);
+  fluid_player_play(player_);
+}
+
+void AudioEngine::Play() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (tune_.empty()) return;
+  if (!synth_) {
+    pendingPlay_ = true;
+    return;
+  }
+  // Playing carries on; a finished tune stays at its end, as a sequencer would.
+  if (player_ && fluid_player_get_status(player_) == FLUID_PLAYER_READY) fluid_player_play(player_);
+}
+
+bool AudioEngine::Stopped() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (tune_.empty()) return true;
+  if (!synth_) return !pendingPlay_;
+  if (!player_) return true;
+  if (fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) return true;  // never started, or done
+  // FluidSynth keeps "playing" for two seconds after the last event to let notes ring out; the
+  // tune itself is over once the position passes the end of its longest track. (Before the
+  // first rendered frame the file is not parsed yet and its length reads 0.)
+  const int total = fluid_player_get_total_ticks(player_);
+  return total > 0 && fluid_player_get_current_tick(player_) >= total;
+}
+
+bool AudioEngine::Opened() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return !tune_.empty();
+}
+
+void AudioEngine::SeekStart() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (tune_.empty()) return;
+  if (!synth_) {
+    pendingTick_ = 0;
+    pendingPlay_ = false;
+    return;
+  }
+  if (!player_ || fluid_player_get_status(player_) != FLUID_PLAYER_READY) NewPlayerLocked();
+}
+
+int AudioEngine::Division() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return division_;
+}
+
+int AudioEngine::CurrentTick() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return player_ ? fluid_player_get_current_tick(player_) : -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sound effects
+
+std::shared_ptr<const AudioEngine::Wave> AudioEngine::WaveFor(const std::string& path) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto found = waves_.find(path);
+    if (found != waves_.end()) return found->second;
+  }
+  // Decoded outside the lock so the device never waits on a file read.
+  std::vector<uint8_t> bytes;
+  std::string error = "cannot read the file";
+  auto wave = std::make_shared<Wave>();
+  bool ok = ReadWholeFile(path, bytes) && DecodeWave(bytes, wave->samples, error);
+  if (!ok) {
+    std::fprintf(stderr, "cannot play sound %s: %s\n", path.c_str(), error.c_str());
+    wave.reset();
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  waves_[path] = wave;
+  return wave;
+}
+
+void AudioEngine::PlayWave(const std::string& path) {
+  std::shared_ptr<const Wave> wave = WaveFor(path);
+  std::lock_guard<std::mutex> lock(mutex_);
+  // The previous effect stops here even when the new one cannot play, as one channel would.
+  wave_ = (wave && !wave->samples.empty()) ? wave : nullptr;
+  waveFrame_ = 0;
+}
+
+bool AudioEngine::WavePlaying() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return wave_ != nullptr;
+}

@@ -1,0 +1,101 @@
+// The sound engine behind the SDL host: a FluidSynth synthesizer driven by FluidSynth's own MIDI
+// file player, plus one wave channel for the effects, mixed into stereo 48 kHz frames on request.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// FluidSynth's handles, kept out of the header so its users need no FluidSynth include.
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_player_t;
+
+class AudioEngine {
+ public:
+  static constexpr int SAMPLE_RATE = 48000;
+  // Effects are mixed a little under full scale so that a blast over a loud tune rarely clips.
+  static constexpr float WAVE_GAIN = 0.6f;
+
+  // The General MIDI soundfonts looked for, best first.
+  static std::vector<std::string> DefaultSoundfonts();
+
+  enum class Loading { NOW, IN_BACKGROUND };
+
+  // IN_BACKGROUND returns at once and loads the soundfont on a thread of its own (a full GM
+  // soundfont takes half a second); music commands given meanwhile take effect when it is ready.
+  // An empty list of soundfonts means no music is wanted (the effects still play).
+  explicit AudioEngine(Loading loading = Loading::NOW,
+                       std::vector<std::string> soundfonts = DefaultSoundfonts());
+  ~AudioEngine();
+  AudioEngine(const AudioEngine&) = delete;
+  AudioEngine& operator=(const AudioEngine&) = delete;
+
+  // Returns once the synthesizer is ready (at once after Loading::NOW).
+  void WaitUntilReady();
+  // False when no soundfont could be loaded: the tunes still run their course, silently.
+  bool HasSoundfont();
+
+  // Fills `frames` stereo frames (left, right, left, ...) with the music and the wave, clamped to
+  // [-1, 1]. Returns the largest magnitude before clamping: above 1 means the mix clipped.
+  // Safe to call from the audio device's thread while the game thread gives commands.
+  float Render(float* out, int frames);
+
+  // --- music: one MIDI file at a time ---
+  // Stops the playing tune and loads a file; false when it is missing or not a MIDI file.
+  bool Open(const std::string& path);
+  // Moves to a position in sixteenth notes (four to a quarter note) and plays from there.
+  void PlayFrom(int sixteenths);
+  // Starts the tune where it stands; a tune already playing carries on.
+  void Play();
+  // True when nothing is open, the tune was never started, or it has played to its end.
+  bool Stopped();
+  bool Opened();
+  // Back to the start, stopped.
+  void SeekStart();
+  void Close();
+  // Ticks per quarter note of the open file (0 when none is open).
+  int Division();
+  // The player's position in ticks (-1 while no player runs).
+  int CurrentTick();
+
+  // --- sound effects: one channel; a new wave cuts off the playing one ---
+  // 16-bit PCM WAV, mono or stereo, any common rate. Decoded once per path.
+  void PlayWave(const std::string& path);
+  bool WavePlaying();
+
+ private:
+  struct Wave;
+
+  void Load(std::vector<std::string> soundfonts);
+  void NewPlayerLocked();
+  void DeletePlayerLocked();
+  std::shared_ptr<const Wave> WaveFor(const std::string& path);
+
+  std::mutex mutex_;  // guards everything below against the render call
+  std::thread loader_;
+
+  _fluid_hashtable_t* settings_ = nullptr;
+  _fluid_synth_t* synth_ = nullptr;  // null until loaded
+  bool hasSoundfont_ = false;
+
+  // The open tune: its bytes (empty when none), kept so a player can be made afresh.
+  std::vector<uint8_t> tune_;
+  int division_ = 0;
+  _fluid_player_t* player_ = nullptr;
+  // Commands that arrived before the synthesizer was ready.
+  int pendingTick_ = -1;
+  bool pendingPlay_ = false;
+
+  std::map<std::string, std::shared_ptr<const Wave>> waves_;  // null: the file did not decode
+  std::shared_ptr<const Wave> wave_;  // playing now
+  size_t waveFrame_ = 0;
+};
+
+// Decodes a 16-bit PCM WAV into interleaved stereo at 48 kHz (linear interpolation from other
+// rates, mono doubled to both sides). False, with the reason, when it is not such a file.
+bool DecodeWave(const std::vector<uint8_t>& bytes, std::vector<float>& stereo, std::string& error);
