@@ -1,66 +1,74 @@
 // The map files: the back-layer map bg.map and the stage maps st1..st4 and stx, laid out along the
 // routes the stage scripts take through them, and the preview strips that show those routes.
 //
-// Routes. A layer's surface holds a 17x17-cell window of its map whose top-left cell is
-// (LayerMapColumn, LayerMapRow); with the view offset at 32 the screen shows the window's cells
-// 1..15 across and down, and the ship reaches cells 2..14. "Window (c, r)" below is that top-left
-// cell; a jump relabels the window on screen as another window of the same map, so the two must
-// hold the same cells ("tie"); a loop is a jump back along the route.
+// A layer's surface holds a 17x17-cell window of its map whose top-left cell is (LayerMapColumn,
+// LayerMapRow); at view offset 32 the screen shows the window's cells 1..15 each way and the ship
+// reaches cells 2..14. "(c,r)" below is a window's top-left cell. A jump relabels the window on
+// screen as another one without repainting it, so both must hold the same cells: a "tie"; a loop
+// is a tie back along the route.
 //
-// Front layer (StageMap):
-//   map  stage  leg  sheet  window moves                                   cells it shows
-//   st1  1      -    2      (-1,-1) right to (211,-1), jump (0,29),        rows -1..15 cols -1..227,
-//                           right to (95,29), loop back to (75,29)        rows 29..45 cols -1..112
-//                           (never drawn, its mask is the terrain: kept empty)
-//   st1  6      -    2      (-1,59) right to (216,59), stops              rows 59..75 cols -1..232
-//                           (never drawn either, only stars: kept empty)
-//   st1  5      5a   5      (-1,89) right to (209,89)                      rows 89..105 cols -1..225
-//                           tie: window (209,89) is shown as (-1,88)
-//                5b   5      (-1,88) down to (-1,149)                      cols -1..15 rows 88..165
-//                5c   5      (-1,149) right to (127,149), stops (boss)     rows 149..165 cols -1..143
-//                5d   5      repainted at (149,149) after the boss         cols 149..165 rows 149..165
-//   st2  2      2a   2      (-1,-1) right to (211,-1), jump               rows -1..15 cols -1..227
-//                2b   2      (0,29) right to (90,29), jump                 rows 29..45 cols 0..106
-//                           tie: window (90,29) is shown as (149,53); the view drops a row (offset 0)
-//                2c   2      (149,53) down to (149,60)                     cols 149..165 rows 52..77
-//                2d   2      (149,59) left to (59,59) bobbing 58..60, stops  rows 58..77 cols 59..165
-//                           difficulty: the engine empties row 30 or row 44 of cols 60..82
-//   st3  3      3a   3      (-1,209) up to (-1,0), jump                   cols -1..15 rows 0..225
-//                           tie: window (-1,0) is shown as (14,225)
-//                3b   3      (14,225) up to (14,0), loops to (14,15)       cols 14..30 rows 0..241
-//                           tie: window (14,0) is shown as (14,15) (rows 0..31 repeat every 15)
-//   st4  4      4a   4      (-1,-1) right to (208,-1), jump               rows -1..15 cols -1..224
-//                           tie: window (208,-1) is shown as (-2,36)
-//                4b   4      (-2,36) right to (165,49) with vertical runs  rows 29..66 cols -2..181
-//                           at columns 15,30,45,65,95,110,115,130,150 (window row 36..31..41..33
-//                           ..36..30..36..43..36..49)
-//                           tie: window (165,49) is shown as (165,29)
-//                4c   4      (165,29) right to (190,29), stops (boss)      rows 29..45 cols 165..206
-//   stx  7      7a   4      (-1,-1) right to (209,-1), halts at 104       rows -1..15 cols -1..225
-//                           tie: window (209,-1) is shown as (-1,239)
-//                7b   5      (-1,239) up to (-1,14), loops (-1,45)->(-1,75) cols -1..15 rows 14..255
-//                           while the clock runs to 5001
-//                           tie: window (-1,14) is shown as (-1,29) (rows 14..45 repeat every 15)
-//                7c   1      (-1,29) right to (224,29), boss at 177         rows 29..45 cols -1..240
-//                           tie: the boss restart paints window (-1,-1) with sheet 4, then shows it
-//                           as (177,29) and scrolls on with sheet 1: plain shapes in both
-// Back layer (BackMap, bg.map):
-//   stage 1   (-1,-1) right at 8 px: loop 10->1, then 43->13     rows -1..15 cols -1..59, strip rows 9..14
-//             (0,29) after the boss cut: loop 13->-2             rows 29..45 cols -2..30
-//   stage 2   (-1,74) right at 1 px: loop 28->-2                 rows 74..90 cols -2..44, strip rows 82..89
-//   stage 3   (89,14) up at 1 px: loop 0->15                     cols 89..105 rows 0..31
-//   stage 4   (-1,59) right with the front: jump 208->(-2,89)    rows 59..75 cols -1..224, rows 89..105 cols -2..206
-//   stage 5   (-1,104) right at 1 px, down at column 104 to row 165   rows 104..120 cols -1..120, cols 104..120 rows 104..181
-//             (rows 165..181 then become the tunnel bands)
-//   stage 7   (-1,44) right to column 160, then up: loop 15->44, on to -11   rows 44..60 cols -1..176, cols 160..176 rows -11..60
-//   stage 14  (180,0), still                                     cols 180..194 rows 0..14
-// bg.map also holds four 15x15 blocks the loader duplicates; they are laid out already duplicated.
+// Front layer (StageMap)
+//  map stage leg sheet window moves                              cells shown
+//  st1 1     -   2     (-1,-1) right to 211, jump to (0,29),     rows -1..15 cols -1..227,
+//                      right to 95, loops back to 75             rows 29..45 cols -1..112
+//                      never drawn, its mask is the terrain: empty
+//  st1 6     -   2     (-1,59) right to 216, stops               rows 59..75 cols -1..232
+//                      never drawn either (only stars): empty
+//  st1 5     5a  5     (-1,89) right to 209                      rows 89..105 cols -1..225
+//                      tie (209,89) = (-1,88): the turn screen is the first screen, one row up
+//            5b  5     (-1,88) down to (-1,149)                  cols -1..15 rows 88..165
+//            5c  5     (-1,149) right to 127, stops (boss)       rows 149..165 cols -1..143
+//            5d  5     repainted at (149,149) after the boss     cols 149..165 rows 149..165
+//  st2 2     2a  2     (-1,-1) right to 211, jump                rows -1..15 cols -1..227
+//            2b  2     (0,29) right to 90, jump                  rows 29..45 cols 0..106
+//                      tie (90,29) = (149,53), shown at view offset 0 (one row higher)
+//            2c  2     (149,53) down to row 60                   cols 149..165 rows 52..77
+//            2d  2     (149,59) left to 59 bobbing 58..60, stops rows 58..77 cols 59..165
+//                      the engine empties row 30 or row 44 of cols 60..82 by difficulty
+//  st3 3     3a  3     (-1,209) up to row 0, jump                cols -1..15 rows 0..225
+//                      tie (-1,0) = (14,225)
+//            3b  3     (14,225) up to row 0, loops to 15         cols 14..30 rows 0..241
+//                      tie (14,0) = (14,15): rows 0..31 repeat every 15
+//  st4 4     4a  4     (-1,-1) right to 208, jump                rows -1..15 cols -1..224
+//                      tie (208,-1) = (-2,36)
+//            4b  4     (-2,36) right to 165; vertical runs at    rows 29..66 cols -2..181
+//                      columns 15 30 45 65 95 110 115 130 150 take the window row
+//                      36 31 41 33 36 30 36 43 36 49; tie (165,49) = (165,29)
+//            4c  4     (165,29) right to 190, stops (boss)       rows 29..45 cols 165..206
+//  stx 7     7a  4     (-1,-1) right to 209, halts at 104        rows -1..15 cols -1..225
+//                      tie (209,-1) = (-1,239)
+//            7b  5     (-1,239) up to row 14; while the clock    cols -1..15 rows 14..255
+//                      runs to 5001 row 45 loops to 75 (tie (-1,45) = (-1,75));
+//                      tie (-1,14) = (-1,29): rows 14..45 repeat every 15
+//            7c  1     (-1,29) right to 224, boss at 177         rows 29..45 cols -1..240
+//                      the boss restart paints (-1,-1) with sheet 4, then shows it as (177,29)
+//                      and goes on with sheet 1: tie (-1,-1) = (177,29), plain shapes in both
+//
+// Back layer (bg.map)
+//  stage 1   (-1,-1) right at 8 px, loops 10->1, later 43->13   rows -1..15 cols -1..59: only
+//            rows 9..14 scroll, rows 1..9 are still bands; after the boss cut (0,29), loops
+//            13->-2: rows 29..45 cols -2..30
+//  stage 2   (-1,74) right at 1 px, loops 28->-2                rows 82..83 scroll, 84..89 bands
+//  stage 3   (89,14) up at 1 px, loops 0->15                    cols 89..105 rows 0..31
+//  stage 4   (-1,59) right with the front, jump to (-2,89)      rows 59..75 cols -1..224,
+//                                                               rows 89..105 cols -2..206
+//  stage 5   (-1,104) right at 1 px to 104, down to row 165     rows 104..120 cols -1..120,
+//            where rows 165..181 turn into the tunnel's bands    cols 104..120 rows 104..181
+//  stage 7   (-1,44) right to 160, then up to -11, looping      rows 44..60 cols -1..176,
+//            15->44 while the clock runs to 5001                 cols 160..176 rows -11..60
+//  stage 14  (180,0), still, behind the Earth                   cols 180..194 rows 0..14
+//  (stage 6's back layer is never painted.) The loader duplicates four 15x15 blocks of bg.map;
+//  they are written already duplicated.
+//
+// Route markers: numbered plates every 16 cells along each front leg (set into the floor, the
+// ceiling or a wall) and along each back route, showing the column (or, going up and down, the
+// row) div 16. Plates inside loops repeat with the loop.
 //
 // How a front map is made: every leg carves its free channel (a ceiling and a floor, or two walls,
 // shaped by sixteen-cell terrain pieces) through a band of solid cells as wide as the windows it
 // passes; tied windows share their cells (a cell open in one is open in all); then come the
-// numbered plates every 16 cells (the route markers), the decor, and the auto-tiler, which picks
-// each solid cell's edge or corner tile from its neighbours.
+// plates, the decor, and the auto-tiler, which picks each solid cell's edge or corner tile from
+// its neighbours.
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +92,8 @@ int Index(int c, int r) { return (c & 255) + MAP_SIDE * (r & 255); }
 
 // A fixed scramble of a cell's position: which variant of a tile a cell gets.
 uint32_t CellHash(int c, int r) {
-  uint32_t h = static_cast<uint32_t>(c & 255) * 73856093u ^ static_cast<uint32_t>(r & 255) * 19349663u;
+  uint32_t h =
+      static_cast<uint32_t>(c & 255) * 73856093u ^ static_cast<uint32_t>(r & 255) * 19349663u;
   h ^= h >> 13;
   h *= 0x5bd1e995u;
   return h ^ (h >> 15);
@@ -110,13 +119,14 @@ void Problem(const char* format, Args... args) {
 // =====================================================================================
 
 enum MapId { ST1, ST2, ST3, ST4, STX, FRONT_MAP_COUNT };
-constexpr const char* FRONT_FILES[FRONT_MAP_COUNT] = {"st1.map", "st2.map", "st3.map", "st4.map", "stx.map"};
+constexpr const char* FRONT_FILES[FRONT_MAP_COUNT] = {"st1.map", "st2.map", "st3.map", "st4.map",
+                                                      "stx.map"};
 
 // Terrain pieces, sixteen cells long. Along a horizontal leg `near` is the ceiling's and `far`
 // the floor's thickness in visible rows, column by column; down a vertical leg they are the left
 // and the right wall's thickness, row by row. `islands` puts a loose block at visible row (or
 // column) k, a hex digit, or nothing (.). Ceiling plus floor never exceed 8 of the 15 rows, so
-// at least 7 stay free, and the middle rows 6..10 are always free (the ship starts there).
+// at least 7 stay free, and row 8, where the ship starts, always is.
 struct Piece {
   const char* name;
   const char* nearSide;
@@ -159,7 +169,8 @@ const Piece* FindPiece(const std::string& name) {
 }
 
 enum Axis : uint8_t { ACROSS, DOWN };  // the window moves along columns / along rows
-enum MarkerSide : uint8_t { MARK_NEAR, MARK_FAR };  // plates in the ceiling (left wall) or floor (right wall)
+// Where a leg's plates go: the ceiling (left wall) or the floor (right wall).
+enum MarkerSide : uint8_t { MARK_NEAR, MARK_FAR };
 
 struct Key {
   double column, row;  // the window (LayerMapColumn, LayerMapRow), fractional during a run
@@ -168,13 +179,13 @@ struct Key {
 struct Leg {
   const char* name;
   MapId map;
-  int sheet;               // front tile sheet painting the leg
+  int sheet;  // front tile sheet painting the leg
   Axis axis;
-  std::vector<Key> keys;   // in order of travel, straight lines between
-  int bob;                 // rows the window wanders to either side (stage 2's waves)
-  int open0, open1;        // cells along the axis where the channel is carved
-  int pieceStart;          // map cell along the axis where the first piece begins
-  const char* pieces;      // piece names, one per 16 cells, in map order
+  std::vector<Key> keys;  // in order of travel, straight lines between
+  int bob;                // rows the window wanders to either side (stage 2's waves)
+  int open0, open1;       // cells along the axis where the channel is carved
+  int pieceStart;         // map cell along the axis where the first piece begins
+  const char* pieces;     // piece names, one per 16 cells, in map order
   int nearMaterial, farMaterial, islandMaterial;
   MarkerSide markers;
   std::vector<Decor> hang, stand;  // under the ceiling / on the floor (on the left / right wall)
@@ -197,8 +208,10 @@ struct Rect {
 // The runs of stage 4's second leg: at front column `column` the window moves vertically at
 // `speed` px per frame for `frames` frames while it keeps moving right at 2 px.
 std::vector<Key> Stage4Runs() {
-  struct Run { int column, speed, frames; };
-  constexpr Run RUNS[] = {{15, -4, 41}, {30, 4, 81},  {45, -4, 65},  {65, 4, 25}, {95, -4, 49},
+  struct Run {
+    int column, speed, frames;
+  };
+  constexpr Run RUNS[] = {{15, -4, 41}, {30, 4, 81},  {45, -4, 65},  {65, 4, 25},  {95, -4, 49},
                           {110, 4, 49}, {115, 4, 57}, {130, -4, 57}, {150, 4, 105}};
   std::vector<Key> keys{{-2, 36}};
   double row = 36;
@@ -439,10 +452,9 @@ enum Kind : uint8_t { VOID, OPEN, SOLID, FIXED };  // VOID: nobody's; OPEN: the 
 struct LayoutCell {
   Kind kind = VOID;
   uint8_t material = 0;
-  uint8_t tile = 0;           // FIXED: plate or decor tile
-  bool fixedSolid = false;    // FIXED plates count as terrain for their neighbours
-  int8_t leg = -1;            // the leg whose sheet paints the cell
-  bool window = false;        // inside a leg's window (not just its margin)
+  uint8_t tile = 0;         // FIXED: plate or decor tile
+  bool fixedSolid = false;  // FIXED plates count as terrain for their neighbours
+  int8_t leg = -1;          // the leg whose sheet paints the cell
 };
 
 struct Layout {
@@ -509,7 +521,8 @@ void CarveChannels(MapId map, Layout* layout) {
       const int windowB = static_cast<int>(std::floor(f.CentreB(x)));
       for (const MapCell& e : EngineCells()) {
         if (e.map != map) continue;
-        const int ea = f.leg->axis == ACROSS ? e.column : e.row, eb = f.leg->axis == ACROSS ? e.row : e.column;
+        const int ea = f.leg->axis == ACROSS ? e.column : e.row,
+                  eb = f.leg->axis == ACROSS ? e.row : e.column;
         if ((ea & 255) != (x & 255)) continue;
         for (int b = windowB + 1; b <= windowB + 15; ++b)
           if ((b & 255) == (eb & 255)) lo = std::min(lo, b), hi = std::max(hi, b);
@@ -532,14 +545,14 @@ void FillBands(MapId map, Layout* layout) {
       const Leg& leg = legs[li];
       if (leg.map != map) continue;
       const LegFrame f(leg);
-      for (int a0 = static_cast<int>(std::floor(f.aMin)); a0 <= static_cast<int>(std::ceil(f.aMax)); ++a0) {
+      for (int a0 = static_cast<int>(std::floor(f.aMin)); a0 <= static_cast<int>(std::ceil(f.aMax));
+           ++a0) {
         const double b = f.WindowB(a0);
         const int b0 = static_cast<int>(std::floor(b)) - leg.bob - margin;
         const int b1 = static_cast<int>(std::ceil(b)) + 16 + leg.bob + margin;
         for (int a = a0 - margin; a <= a0 + 16 + margin; ++a)
           for (int bb = b0; bb <= b1; ++bb) {
             LayoutCell& cell = layout->At(f.Column(a, bb), f.Row(a, bb));
-            if (pass == 0) cell.window = true;
             if (cell.leg < 0) cell.leg = static_cast<int8_t>(li);
             if (cell.kind != VOID) continue;
             const bool nearSide = bb < f.CentreB(a) + 8;
@@ -583,7 +596,8 @@ void ShareTiedCells(MapId map, Layout* layout) {
   for (int i = 0; i < MAP_BYTES; ++i) {
     const int root = classes.Find(i);
     if (root != i) layout->tied[i] = layout->tied[root] = 1;
-    if (best[root] < 0 || rank(layout->cells[i].kind) > rank(layout->cells[best[root]].kind)) best[root] = i;
+    if (best[root] < 0 || rank(layout->cells[i].kind) > rank(layout->cells[best[root]].kind))
+      best[root] = i;
   }
   std::vector<LayoutCell> merged = layout->cells;
   for (int i = 0; i < MAP_BYTES; ++i) {
@@ -644,10 +658,13 @@ void PlaceMarkers(MapId map, Layout* layout) {
 // Decor that runs along a surface instead of sitting on one cell.
 int DecorRun(Decor d) {
   switch (d) {
-    case DECOR_PIPE_H: case DECOR_GIRDER_H: case DECOR_VEIN_H: return 3;
-    case DECOR_PIPE_V: case DECOR_GIRDER_V: case DECOR_VEIN_V: return 3;
-    case DECOR_LADDER: return 4;
-    default: return 1;
+    case DECOR_PIPE_H: case DECOR_GIRDER_H: case DECOR_VEIN_H:
+    case DECOR_PIPE_V: case DECOR_GIRDER_V: case DECOR_VEIN_V:
+      return 3;
+    case DECOR_LADDER:
+      return 4;
+    default:
+      return 1;
   }
 }
 
@@ -673,8 +690,12 @@ void PlaceDecor(MapId map, Layout* layout) {
           const int mid = static_cast<int>(std::floor(f.CentreB(xx))) + 8;
           if (layout->At(f.Column(xx, mid), f.Row(xx, mid)).kind != OPEN) return false;
           *lo = *hi = mid;
-          while (layout->At(f.Column(xx, *lo - 1), f.Row(xx, *lo - 1)).kind == OPEN && *lo > mid - 16) --*lo;
-          while (layout->At(f.Column(xx, *hi + 1), f.Row(xx, *hi + 1)).kind == OPEN && *hi < mid + 16) ++*hi;
+          while (layout->At(f.Column(xx, *lo - 1), f.Row(xx, *lo - 1)).kind == OPEN &&
+                 *lo > mid - 16)
+            --*lo;
+          while (layout->At(f.Column(xx, *hi + 1), f.Row(xx, *hi + 1)).kind == OPEN &&
+                 *hi < mid + 16)
+            ++*hi;
           return true;
         };
         int lo0, hi0;
@@ -686,7 +707,8 @@ void PlaceDecor(MapId map, Layout* layout) {
           int lo, hi;
           ok = span(x + k, &lo, &hi) && hi - lo + 1 >= 9 && (side == 0 ? lo : hi) == b &&
                layout->At(f.Column(x + k, wall), f.Row(x + k, wall)).kind == SOLID &&
-               !Reserved(map, *layout, f.Column(x + k, b), f.Row(x + k, b));
+               !Reserved(map, *layout, f.Column(x + k, b), f.Row(x + k, b)) &&
+               !InRects(DifficultyCells(), map, f.Column(x + k, wall), f.Row(x + k, wall));
         }
         // Keep a free cell between decor pieces.
         for (int k = -1; k <= run && ok; ++k)
@@ -722,32 +744,59 @@ MaterialMember MemberFor(const Layout& l, int c, int r) {
       const uint32_t h = CellHash(c, r) % 12;
       return h == 0 ? MEMBER_FILL_C : h < 3 ? MEMBER_FILL_B : MEMBER_FILL;
     }
-    case 1: return MEMBER_TOP;
-    case 2: return MEMBER_BOTTOM;
-    case 4: return MEMBER_LEFT;
-    case 8: return MEMBER_RIGHT;
-    case 1 | 4: return MEMBER_TOP_LEFT;
-    case 1 | 8: return MEMBER_TOP_RIGHT;
-    case 2 | 4: return MEMBER_BOTTOM_LEFT;
-    case 2 | 8: return MEMBER_BOTTOM_RIGHT;
-    case 1 | 2: return MEMBER_LEDGE;
-    case 4 | 8: return MEMBER_PILLAR;
-    case 1 | 2 | 4: return MEMBER_LEDGE_LEFT;
-    case 1 | 2 | 8: return MEMBER_LEDGE_RIGHT;
-    case 1 | 2 | 4 | 8: return MEMBER_LONE;
-    default: return MEMBER_PILLAR;  // a one-wide spike's end: no tile of its own
+    case 1:
+      return MEMBER_TOP;
+    case 2:
+      return MEMBER_BOTTOM;
+    case 4:
+      return MEMBER_LEFT;
+    case 8:
+      return MEMBER_RIGHT;
+    case 1 | 4:
+      return MEMBER_TOP_LEFT;
+    case 1 | 8:
+      return MEMBER_TOP_RIGHT;
+    case 2 | 4:
+      return MEMBER_BOTTOM_LEFT;
+    case 2 | 8:
+      return MEMBER_BOTTOM_RIGHT;
+    case 1 | 2:
+      return MEMBER_LEDGE;
+    case 4 | 8:
+      return MEMBER_PILLAR;
+    case 1 | 2 | 4:
+      return MEMBER_LEDGE_LEFT;
+    case 1 | 2 | 8:
+      return MEMBER_LEDGE_RIGHT;
+    case 1 | 2 | 4 | 8:
+      return MEMBER_LONE;
+    default:
+      return MEMBER_PILLAR;  // a one-wide spike's end: no tile of its own
   }
 }
 
 // The nearest plain shape (fills and straight edges only) for cells two sheets paint.
 MaterialMember PlainMember(MaterialMember m) {
   switch (m) {
-    case MEMBER_TOP_LEFT: case MEMBER_TOP_RIGHT: case MEMBER_LEDGE: case MEMBER_LEDGE_LEFT:
-    case MEMBER_LEDGE_RIGHT: case MEMBER_LONE: return MEMBER_TOP;
-    case MEMBER_BOTTOM_LEFT: case MEMBER_BOTTOM_RIGHT: return MEMBER_BOTTOM;
-    case MEMBER_INNER_TL: case MEMBER_INNER_TR: case MEMBER_INNER_BL: case MEMBER_INNER_BR: return MEMBER_FILL;
-    case MEMBER_PILLAR: return MEMBER_LEFT;
-    default: return m;
+    case MEMBER_TOP_LEFT:
+    case MEMBER_TOP_RIGHT:
+    case MEMBER_LEDGE:
+    case MEMBER_LEDGE_LEFT:
+    case MEMBER_LEDGE_RIGHT:
+    case MEMBER_LONE:
+      return MEMBER_TOP;
+    case MEMBER_BOTTOM_LEFT:
+    case MEMBER_BOTTOM_RIGHT:
+      return MEMBER_BOTTOM;
+    case MEMBER_INNER_TL:
+    case MEMBER_INNER_TR:
+    case MEMBER_INNER_BL:
+    case MEMBER_INNER_BR:
+      return MEMBER_FILL;
+    case MEMBER_PILLAR:
+      return MEMBER_LEFT;
+    default:
+      return m;
   }
 }
 
@@ -783,9 +832,6 @@ std::vector<uint8_t> Tile(MapId map, const Layout& layout) {
 // Front maps: checks
 // =====================================================================================
 
-// Whether a tile stops the ship: terrain and decor do (decor has its own silhouette).
-bool Blocks(uint8_t t) { return t != 0; }
-
 void CheckFrontMap(MapId map, const Layout& layout, const std::vector<uint8_t>& bytes) {
   const char* file = FRONT_FILES[map];
   const std::vector<Leg>& legs = Legs();
@@ -818,9 +864,10 @@ void CheckFrontMap(MapId map, const Layout& layout, const std::vector<uint8_t>& 
     if (t.map == map)
       for (int i = 0; i < WINDOW; ++i)
         for (int j = 0; j < WINDOW; ++j)
-          if (bytes[Index(t.dstColumn + i, t.dstRow + j)] != bytes[Index(t.srcColumn + i, t.srcRow + j)])
-            Problem("%s: window (%d,%d) differs from (%d,%d) at +(%d,%d)", file, t.dstColumn, t.dstRow,
-                    t.srcColumn, t.srcRow, i, j);
+          if (bytes[Index(t.dstColumn + i, t.dstRow + j)] !=
+              bytes[Index(t.srcColumn + i, t.srcRow + j)])
+            Problem("%s: window (%d,%d) differs from (%d,%d) at +(%d,%d)", file, t.dstColumn,
+                    t.dstRow, t.srcColumn, t.srcRow, i, j);
   // Flyable: along every leg, the ship's reach in the window where x is centred keeps a free run
   // of six cells or more, and the runs of neighbouring cells overlap by three.
   for (const Leg& leg : legs) {
@@ -832,12 +879,14 @@ void CheckFrontMap(MapId map, const Layout& layout, const std::vector<uint8_t>& 
       // The free runs within the ship's reach; keep the long one that meets the last one best.
       int bestLo = 0, bestHi = -1, bestOverlap = -99, runLo = -1;
       for (int b = w + 2; b <= w + 15; ++b) {
-        const bool free = b <= w + 14 && !Blocks(bytes[Index(f.Column(x, b), f.Row(x, b))]);
+        const bool free = b <= w + 14 && bytes[Index(f.Column(x, b), f.Row(x, b))] == 0;
         if (free && runLo < 0) runLo = b;
         if (free || runLo < 0) continue;
         const int runHi = b - 1;
-        const int overlap = prevHi < prevLo ? 99 : std::min(runHi, prevHi) - std::max(runLo, prevLo) + 1;
-        if (runHi - runLo + 1 >= 6 && overlap > bestOverlap) bestLo = runLo, bestHi = runHi, bestOverlap = overlap;
+        const int overlap =
+            prevHi < prevLo ? 99 : std::min(runHi, prevHi) - std::max(runLo, prevLo) + 1;
+        if (runHi - runLo + 1 >= 6 && overlap > bestOverlap)
+          bestLo = runLo, bestHi = runHi, bestOverlap = overlap;
         runLo = -1;
       }
       if (bestHi < bestLo)
@@ -865,7 +914,14 @@ std::vector<uint8_t> BuildFrontMap(MapId map, Layout* layout) {
 // The back map
 // =====================================================================================
 
-enum Terrain { TERRAIN_SEA, TERRAIN_FOREST, TERRAIN_HILLS, TERRAIN_CITY, TERRAIN_ROCK, TERRAIN_COUNT };
+enum Terrain {
+  TERRAIN_SEA,
+  TERRAIN_FOREST,
+  TERRAIN_HILLS,
+  TERRAIN_CITY,
+  TERRAIN_ROCK,
+  TERRAIN_COUNT
+};
 
 struct TerrainTiles {
   int horizon, horizonVariants;  // the row where land meets the sky
@@ -873,10 +929,8 @@ struct TerrainTiles {
 };
 
 constexpr TerrainTiles TERRAIN_TILES[TERRAIN_COUNT] = {
-    {BACK_SEA, 1, BACK_SEA + 1, 9},
-    {BACK_FOREST, 4, BACK_FOREST + 4, 6},
-    {BACK_HILL, 4, BACK_HILL + 4, 6},
-    {BACK_CITY_TOP, 5, BACK_CITY_TOP + 5, 15},
+    {BACK_SEA, 1, BACK_SEA + 1, 9},   {BACK_FOREST, 4, BACK_FOREST + 4, 6},
+    {BACK_HILL, 4, BACK_HILL + 4, 6}, {BACK_CITY_TOP, 5, BACK_CITY_TOP + 5, 15},
     {BACK_ROCK, 4, BACK_ROCK + 4, 6},
 };
 
@@ -940,8 +994,9 @@ int Stage3Tower(int c, int r) {
 
 // Stage 4: sky and changing land, horizon at rows 69 and 99.
 Terrain Stage4Land(int c, int band) {
-  static const Terrain order[2][5] = {{TERRAIN_FOREST, TERRAIN_HILLS, TERRAIN_ROCK, TERRAIN_CITY, TERRAIN_HILLS},
-                                      {TERRAIN_ROCK, TERRAIN_CITY, TERRAIN_FOREST, TERRAIN_ROCK, TERRAIN_HILLS}};
+  static const Terrain order[2][5] = {
+      {TERRAIN_FOREST, TERRAIN_HILLS, TERRAIN_ROCK, TERRAIN_CITY, TERRAIN_HILLS},
+      {TERRAIN_ROCK, TERRAIN_CITY, TERRAIN_FOREST, TERRAIN_ROCK, TERRAIN_HILLS}};
   return order[band][((c + 64) / 32) % 5];
 }
 int Stage4First(int c, int r) { return SkyOverLand(Stage4Land(c, 0), r - 60, c, r); }
@@ -983,13 +1038,16 @@ int Space(int c, int r) {
   const uint32_t h = CellHash(c, r);
   const int planetColumns[] = {40, 140, 220};
   for (int pc : planetColumns)
-    if (c >= pc && c < pc + 3 && r >= 200 && r < 203) return BACK_PLANET + 10 * (c - pc) + (r - 200);
+    if (c >= pc && c < pc + 3 && r >= 200 && r < 203)
+      return BACK_PLANET + 10 * (c - pc) + (r - 200);
   if (((c / 20) + (r / 20)) % 3 == 0) return BACK_NEBULA + static_cast<int>(h % 10);
-  if (h % 31 == 0) return BACK_DEBRIS + static_cast<int>(h / 5 % 3) * 10 + static_cast<int>(h / 15 % 7);
+  if (h % 31 == 0)
+    return BACK_DEBRIS + static_cast<int>(h / 5 % 3) * 10 + static_cast<int>(h / 15 % 7);
   return h % 12 < 9 ? BACK_SPACE + 1 + static_cast<int>(h % 9) : BACK_SPACE;
 }
 
 struct BackArea {
+  const char* name;
   int column, row, width, height;  // may start at negative cells: they wrap
   int (*paint)(int c, int r);
 };
@@ -998,17 +1056,17 @@ struct BackArea {
 // Each area covers the rows its stage shows; a window's hidden top or bottom row is often
 // another stage's visible one, so the areas stop there.
 constexpr BackArea BACK_AREAS[] = {
-  {-2, -1, 65, 18, Stage1Sea},      // rows -1..16
-  {-2, 29, 35, 16, Stage1Base},     // rows 29..44 (45 is stage 7's)
-  {-2, 45, 182, 15, Stage7},        // rows 45..59
-  {-1, 60, 227, 15, Stage4First},   // rows 60..74
-  {-2, 76, 49, 14, Stage2Sea},      // rows 76..89
-  {-3, 90, 213, 15, Stage4Second},  // rows 90..104
-  {-2, 105, 124, 17, Stage5Alien},  // rows 105..121
-  {103, 105, 19, 78, Stage5Alien},  // the descent, rows 105..182
-  {88, -1, 19, 34, Stage3Tower},    // columns 88..106, rows -1..32
-  {156, -12, 23, 72, Stage7},       // the tower, columns 156..178, rows -12..59
-  {180, 0, 15, 15, Stage14},
+  {"stage1_sea", -2, -1, 65, 18, Stage1Sea},          // rows -1..16
+  {"stage1_city", -2, 29, 35, 16, Stage1Base},        // rows 29..44 (45 is stage 7's)
+  {"stage7_plain", -2, 45, 182, 15, Stage7},          // rows 45..59
+  {"stage4_first", -1, 60, 227, 15, Stage4First},     // rows 60..74
+  {"stage2_sea", -2, 76, 49, 14, Stage2Sea},          // rows 76..89
+  {"stage4_second", -3, 90, 213, 15, Stage4Second},   // rows 90..104
+  {"stage5", -2, 105, 124, 17, Stage5Alien},          // rows 105..121
+  {"stage5_descent", 103, 105, 19, 78, Stage5Alien},  // rows 105..182
+  {"stage3_tower", 88, -1, 19, 34, Stage3Tower},      // columns 88..106, rows -1..32
+  {"stage7_tower", 156, -12, 23, 72, Stage7},         // columns 156..178, rows -12..59
+  {"stage14", 180, 0, 15, 15, Stage14},
 };
 
 // The back layer's marker plates: cell and number. Looping routes show the same plates again
@@ -1074,7 +1132,8 @@ std::vector<uint8_t> BuildBackMap() {
   std::vector<int> pick(MAP_BYTES, -1);
   for (int i = 0; i < MAP_BYTES; ++i) {
     const int root = classes.Find(i);
-    if (pick[root] < 0 || (marker[i] && !marker[pick[root]])) pick[root] = i;
+    if (pick[root] < 0 || (marker[i] && !marker[pick[root]]))
+      pick[root] = i;
     else if (marker[i] && marker[pick[root]] && map[i] != map[pick[root]])
       Problem("bg.map: plates %d and %d fall on one tied cell", map[i], map[pick[root]]);
   }
@@ -1184,13 +1243,14 @@ constexpr Screen SCREENS[] = {
 };
 // clang-format on
 
-Image DrawScreen(const Screen& s, const std::vector<uint8_t>& front, const std::vector<uint8_t>& back,
-                 const Sheets& sheets) {
+Image DrawScreen(const Screen& s, const std::vector<uint8_t>& front,
+                 const std::vector<uint8_t>& back, const Sheets& sheets) {
   Image out(15 * T, 15 * T);
   for (int j = 0; j < 15; ++j)
     for (int i = 0; i < 15; ++i) {
       if (s.backRow > -100)
-        PutTile(&out, i * T, j * T, sheets.back, nullptr, back[Index(s.backColumn + 1 + i, s.backRow + 1 + j)], 1);
+        PutTile(&out, i * T, j * T, sheets.back, nullptr,
+                back[Index(s.backColumn + 1 + i, s.backRow + 1 + j)], 1);
       PutTile(&out, i * T, j * T, sheets.front[s.sheet], &sheets.mask[s.sheet],
               front[Index(s.column + 1 + i, s.row + 1 + j)], 1);
     }
@@ -1198,15 +1258,19 @@ Image DrawScreen(const Screen& s, const std::vector<uint8_t>& front, const std::
 }
 
 // A leg's whole route at half size, cut into strips of 64 cells along its axis: the front tiles
-// over a dark ground, the window's visible rows marked with red lines, a tick every 16 cells.
+// over a dark ground, the visible edges of the window centred at each cell in red, a tick every
+// 16 cells. Every cell is drawn with the leg's sheet, also the few a tie fills from another leg.
 Image DrawLegStrip(const Leg& leg, const std::vector<uint8_t>& front, const Sheets& sheets) {
   const LegFrame f(leg);
   constexpr int H = 16;  // pixels per cell at half size
   constexpr int PER_STRIP = 64;
-  const int a0 = static_cast<int>(std::floor(f.aMin)), a1 = static_cast<int>(std::ceil(f.aMax)) + 16;
+  const int a0 = static_cast<int>(std::floor(f.aMin)),
+            a1 = static_cast<int>(std::ceil(f.aMax)) + 16;
   double bLo = 1e9, bHi = -1e9;
-  for (int a = a0; a <= a1 - 16; ++a) bLo = std::min(bLo, f.WindowB(a)), bHi = std::max(bHi, f.WindowB(a));
-  const int b0 = static_cast<int>(std::floor(bLo)) - leg.bob, b1 = static_cast<int>(std::ceil(bHi)) + 16 + leg.bob;
+  for (int a = a0; a <= a1 - 16; ++a)
+    bLo = std::min(bLo, f.WindowB(a)), bHi = std::max(bHi, f.WindowB(a));
+  const int b0 = static_cast<int>(std::floor(bLo)) - leg.bob,
+            b1 = static_cast<int>(std::ceil(bHi)) + 16 + leg.bob;
   const int strips = (a1 - a0 + PER_STRIP) / PER_STRIP;
   const int across = b1 - b0 + 1;
   const int gap = 6;
@@ -1229,15 +1293,19 @@ Image DrawLegStrip(const Leg& leg, const std::vector<uint8_t>& front, const Shee
     for (int edge : {static_cast<int>(std::floor(w)) + 1, static_cast<int>(std::floor(w)) + 16}) {
       const int off = (edge - b0) * H;
       if (leg.axis == ACROSS)
-        Line(&out, along * H, s * (across * H + gap) + off, along * H + H - 1, s * (across * H + gap) + off, 220, 40, 40);
+        Line(&out, along * H, s * (across * H + gap) + off, along * H + H - 1,
+             s * (across * H + gap) + off, 220, 40, 40);
       else
-        Line(&out, s * (across * H + gap) + off, along * H, s * (across * H + gap) + off, along * H + H - 1, 220, 40, 40);
+        Line(&out, s * (across * H + gap) + off, along * H, s * (across * H + gap) + off,
+             along * H + H - 1, 220, 40, 40);
     }
     if ((a & 15) == 0) {
       if (leg.axis == ACROSS)
-        Line(&out, along * H, s * (across * H + gap), along * H, s * (across * H + gap) + across * H - 1, 250, 250, 90);
+        Line(&out, along * H, s * (across * H + gap), along * H,
+             s * (across * H + gap) + across * H - 1, 250, 250, 90);
       else
-        Line(&out, s * (across * H + gap), along * H, s * (across * H + gap) + across * H - 1, along * H, 250, 250, 90);
+        Line(&out, s * (across * H + gap), along * H, s * (across * H + gap) + across * H - 1,
+             along * H, 250, 250, 90);
     }
   }
   return out;
@@ -1277,14 +1345,13 @@ bool WriteMapPreviews(const std::string& dir) {
   const Sheets sheets = DrawSheets();
   const std::vector<uint8_t>& back = maps[0].bytes;
   bool ok = true;
+  auto write = [&](const std::string& name, const Image& image) {
+    if (!WritePng(fs::path(dir) / (name + ".png"), image)) ok = false;
+  };
   for (const Leg& leg : Legs())
-    ok = WritePng(fs::path(dir) / (std::string("leg_") + leg.name + ".png"),
-                  DrawLegStrip(leg, maps[1 + leg.map].bytes, sheets)) && ok;
-  for (const Screen& s : SCREENS)
-    ok = WritePng(fs::path(dir) / (std::string(s.name) + ".png"), DrawScreen(s, maps[1 + s.map].bytes, back, sheets)) && ok;
-  int n = 0;
-  for (const BackArea& a : BACK_AREAS)
-    ok = WritePng(fs::path(dir) / ("back_" + std::to_string(n++) + ".png"), DrawBackArea(a, back, sheets)) && ok;
+    write(std::string("leg_") + leg.name, DrawLegStrip(leg, maps[1 + leg.map].bytes, sheets));
+  for (const Screen& s : SCREENS) write(s.name, DrawScreen(s, maps[1 + s.map].bytes, back, sheets));
+  for (const BackArea& a : BACK_AREAS) write(std::string("back_") + a.name, DrawBackArea(a, back, sheets));
   if (!ok) std::fprintf(stderr, "assetgen: cannot write the previews into %s\n", dir.c_str());
   return ok;
 }
