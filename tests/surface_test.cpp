@@ -153,6 +153,15 @@ TEST(Pixels, ReadsOutsideAreNeverWhiteAndLinesIncludeBothEnds) {
   DrawBox(t, 0, 0, 3, 3, 7, false);
   EXPECT_EQ(GetPixel(t, 3, 0), 7u);
   EXPECT_EQ(GetPixel(t, 2, 2), 5u);  // an outline leaves the inside alone
+  // Boxes and lines partly or wholly outside draw only what lies inside.
+  Surface u = Filled(4, 4, 0);
+  DrawBox(u, 3, 1, 9, 2, 6, false);
+  DrawBox(u, 5, 5, 9, 9, 6, true);
+  DrawBox(u, -9, -9, -2, -2, 6, true);
+  DrawLine(u, 7, 0, 7, 3, 6);
+  int lit = 0;
+  for (Colour p : u.pixels) lit += p == 6;
+  EXPECT_EQ(lit, 2);  // only the box's left edge at x 3, rows 1 and 2
 }
 
 TEST(Numbers, NearestRoundsHalvesToEvenAndTextHasItsLeadingSpace) {

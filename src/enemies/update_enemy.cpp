@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/behaviours.h"
+#include "enemies/bosses.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/shell.h"
@@ -136,8 +137,9 @@ void RunKindBehaviour(Integer slot, Integer& kind) {
     case 170: case 171: case 172: case 173: UpdateSceneryStrip(slot); break;
     case 300: case 301: case 302: case 303: case 304: UpdateDyingEnemy(slot, kind); break;
     default:
-      // The boss families (38..40, 72..74, 99, 106, 107, 160, 161, 164, 165, 174, 177, 178,
-      // 201..232) and the kinds without a behaviour stand where they were created.
+      // The boss families have their own files; a kind without a behaviour stands where it
+      // was created.
+      UpdateBossPart(slot, kind);
       break;
   }
 }

@@ -1,7 +1,9 @@
-// The test pilot (--autopilot): it holds SHOT, keeps near the left of the field, climbs or
-// dives towards the height of the nearest enemy it can shoot, and swerves from enemy shots and
-// terrain ahead as well as a simple look-ahead allows. It reads only the game's own state, so a
-// run with the pilot replays exactly.
+// The test pilot (--autopilot): it holds SHOT, lines the ship up with the boss core or the
+// nearest enemy it can hurt, keeps to the left of its target where the field allows, sends the
+// guarders after targets it cannot reach, and swerves from enemy shots, bodies and terrain ahead
+// as far as a short look-ahead allows. It reads only the game's own state, so a run with the
+// pilot replays exactly.
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/enemies.h"
@@ -14,6 +16,10 @@ bool AutopilotOn = false;
 
 namespace {
 
+// The ship's 2x2 hit box centre.
+double ShipX() { return PlayerX + 31; }
+double ShipY() { return PlayerY + 12; }
+
 // True when the ship's terrain point would meet terrain somewhere on the way ahead at height dy.
 bool TerrainAhead(double dy, int reach) {
   for (int dx = 0; dx <= reach; dx += 8)
@@ -21,62 +27,93 @@ bool TerrainAhead(double dy, int reach) {
   return false;
 }
 
-// An enemy shot heading for the ship within the next few frames: the vertical way out, or 0.
-int DodgeShots() {
-  const double sx = PlayerX + 31, sy = PlayerY + 12;
+// Something that can hurt the ship passes near it within the next frames: the vertical way out
+// (away from it), or 0.
+int Dodge() {
+  const double sx = ShipX(), sy = ShipY();
+  auto threat = [&](double cx, double cy, double vx, double vy, double reach) {
+    for (int t = 0; t <= 8; ++t)
+      if (std::fabs(cx + vx * t - sx) < reach && std::fabs(cy + vy * t - sy) < reach) return true;
+    return false;
+  };
   for (int i = 0; i <= 36; ++i) {
     const EnemyShot& s = EnemyShots[i];
     if (s.active == 0 || s.intangible != 0) continue;
     const double cx = s.x + (s.hitLeft + s.hitRight) / 2, cy = s.y + (s.hitTop + s.hitBottom) / 2;
-    // Where the shot will be in up to eight frames.
-    for (int t = 0; t <= 8; ++t) {
-      const double fx = cx + s.vx * t, fy = cy + s.vy * t;
-      if (std::fabs(fx - sx) < 14 && std::fabs(fy - sy) < 14) return cy > sy ? -1 : 1;
-    }
+    const double reach = 10 + (s.hitRight - s.hitLeft) / 2;
+    if (threat(cx, cy, s.vx, s.vy, reach)) return cy > sy ? -1 : 1;
+  }
+  for (int j = 0; j <= 30; ++j) {
+    const EnemySlot& e = Enemies[j];
+    if (e.active == 0 || e.noContact != 0 || e.intangible != 0) continue;
+    const double cx = e.x + (e.hitLeft + e.hitRight) / 2, cy = e.y + (e.hitTop + e.hitBottom) / 2;
+    const double reach = 12 + std::max(e.hitRight - e.hitLeft, e.hitBottom - e.hitTop) / 2;
+    if (threat(cx, cy, e.vx, e.vy, reach)) return cy > sy ? -1 : 1;
   }
   return 0;
 }
 
-double TargetHeight() {
-  double best = 1e9, height = 224;
-  const double sx = PlayerX + 24, sy = PlayerY + 16;
+bool Hurtable(const EnemySlot& e) {
+  return e.active != 0 && e.intangible == 0 && e.vulnerable == -1 && e.targetable == -1 && e.y < 480;
+}
+
+// The enemy to line up with: an exposed boss core first, else the nearest one that takes damage
+// (or, failing that, the nearest targetable one).
+const EnemySlot* ChooseTarget() {
+  const EnemySlot& core = EnemyAt(ScriptVars[0]);
+  if (core.isBoss == -1 && core.active != 0 && core.vulnerable == -1 && core.intangible == 0) return &core;
+  const EnemySlot* best = nullptr;
+  double bestScore = 1e9;
   for (int j = 0; j <= 30; ++j) {
     const EnemySlot& e = Enemies[j];
-    if (e.active == 0 || e.targetable != -1 || e.intangible != 0) continue;
-    const double ex = e.x + e.width / 2, ey = e.y + e.height / 2;
-    if (ex < sx - 24) continue;  // behind the ship: shots fly forwards
-    const double d = std::hypot(ex - sx, ey - sy);
-    if (d < best) {
-      best = d;
-      height = ey - 16;
+    if (e.active == 0 || e.targetable != -1 || e.intangible != 0 || e.y >= 480) continue;
+    const double d = std::hypot(e.x + e.width / 2 - ShipX(), e.y + e.height / 2 - ShipY());
+    const double score = d + (Hurtable(e) ? 0 : 400);
+    if (score < bestScore) {
+      bestScore = score;
+      best = &e;
     }
   }
-  return height;
+  return best;
 }
 
 }  // namespace
 
 void AutopilotButtons() {
   if (!AutopilotOn || GameMode != MODE_STAGE || DemoPlay == TRUE_VALUE || PlayerState != 0) return;
-  for (int b : {2, 4, 6, 8}) ButtonNow[b] = 0;
+  for (int b : {2, 4, 6, 8, 12}) ButtonNow[b] = 0;
   ButtonNow[10] = 1;
 
-  int vertical = DodgeShots();
+  const EnemySlot* target = ChooseTarget();
+  double wantY = 224 - 16, wantX = 112;
+  if (target != nullptr) {
+    const double tx = target->x + target->width / 2, ty = target->y + (target->hitTop + target->hitBottom) / 2;
+    wantY = ty - 12;
+    // Stay well to the left of the target, as far as the field allows.
+    wantX = std::clamp(tx - 160, 32.0, 136.0);
+    // A target the ship's guns cannot reach (behind it): the guarders go hunting.
+    const bool behind = tx < PlayerX + 24;
+    if ((behind || target->isBoss == -1) && GuarderLaunch[0] == 0 && GuarderLaunch[5] == 0 &&
+        FrameCounter % 4 == 0)
+      ButtonNow[12] = 1;
+  }
+
+  int vertical = Dodge();
   if (vertical == 0) {
     if (TerrainAhead(0, 64)) {
-      // Terrain ahead: go the way that is clear for longer.
+      // Terrain ahead: go the way that is clear sooner.
       int up = 0, down = 0;
       while (up < 12 && TerrainAhead(-8.0 * (up + 1), 48)) ++up;
       while (down < 12 && TerrainAhead(8.0 * (down + 1), 48)) ++down;
       vertical = up <= down ? -1 : 1;
     } else {
-      const double dy = TargetHeight() - PlayerY;
+      const double dy = wantY - PlayerY;
       if (dy > 6 && !TerrainAhead(16, 24)) vertical = 1;
       if (dy < -6 && !TerrainAhead(-16, 24)) vertical = -1;
     }
   }
   if (vertical > 0) ButtonNow[2] = 1;
   if (vertical < 0) ButtonNow[8] = 1;
-  if (PlayerX < 96) ButtonNow[6] = 1;
-  if (PlayerX > 136) ButtonNow[4] = 1;
+  if (PlayerX < wantX - 8 && !TerrainAhead(0, 40)) ButtonNow[6] = 1;
+  if (PlayerX > wantX + 8) ButtonNow[4] = 1;
 }

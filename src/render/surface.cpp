@@ -124,6 +124,7 @@ void FillRect(Surface& s, int x1, int y1, int x2, int y2, Colour c) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, s.width - 1);
   y2 = std::min(y2, s.height - 1);
+  if (x1 > x2 || y1 > y2) return;  // wholly outside the surface
   for (int y = y1; y <= y2; ++y) {
     Colour* row = s.pixels.data() + static_cast<size_t>(y) * s.width;
     std::fill(row + x1, row + x2 + 1, c);
