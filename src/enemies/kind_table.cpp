@@ -207,7 +207,7 @@ constexpr KindRow KIND_TABLE[] = {
 { 171, 128,  64, 15,    1,    0, SAME,  0,  0,   UNSET,   UNSET, INTANGIBLE | UNTARGETABLE,                   0, 1, AT_CODE, KEEP, KEEP,  0,   0,   16,     0,   1, {},                                                                        {}},
 { 172, 128,  64, 15,    1,    0, SAME,  0,  0,   UNSET,   UNSET, INTANGIBLE | UNTARGETABLE,                   0, 2, AT_CODE, KEEP, KEEP,  0,   0,   16,     0,   1, {},                                                                        {}},
 { 173, 128,  64, 15,    1,    0, SAME,  0,  0,   UNSET,   UNSET, INTANGIBLE | UNTARGETABLE,                   0, 3, AT_CODE, KEEP, KEEP,  0,   0,   16,     0,   1, {},                                                                        {}},
-// boss turret, solid tower and the thrown object of the stage-5 boss
+// boss turret, solid tower, and an object thrown from a launch point (S(2), S(3))
 { 174,  64,  64, 53,  200,    0, SAME, 15, 22,      63,      62, INVULNERABLE | UNTARGETABLE,                 0, 0, AT_GRID, KEEP, KEEP,  0,   0,    0,     0,  10, {CH(1, 110, 90), CH(2, 30, 60), C(5, 6), C(6, 8), C(10, 10)},             {}},
 { 177,  96, 128, 50,  200,    0, SAME,  0,  0,   UNSET,   UNSET, INVULNERABLE | UNTARGETABLE | INTANGIBLE | NO_CONTACT | SOLID, 0, 0, AT_GRID, KEEP, KEEP, 0, 0, 0, 0, 10, {C(1, 110), C(2, 30), CH(10, 10, 14)},                                 {}},
 { 178,  64,  64,  6, 1000,    0, SAME,  5,  5, DEFAULT, DEFAULT, INVULNERABLE | UNTARGETABLE | INTANGIBLE | NO_CONTACT, 0, 0, AT_CODE, KEEP, KEEP, 0, 0, 0, 0,  1, {},                                                                        {}},
