@@ -81,6 +81,8 @@
 #include <vector>
 
 #include "families.h"
+#include "map_bosses.h"
+#include "map_bosses.h"
 #include "pairs.h"
 #include "render/sheet_table.h"
 
@@ -1327,7 +1329,9 @@ std::vector<MapFile> BuildMaps() {
   maps.push_back({"bg.map", BuildBackMap()});
   for (int m = 0; m < FRONT_MAP_COUNT; ++m) {
     Layout layout;
-    maps.push_back({FRONT_FILES[m], BuildFrontMap(static_cast<MapId>(m), &layout)});
+    std::vector<uint8_t> bytes = BuildFrontMap(static_cast<MapId>(m), &layout);
+    PlaceMapBosses(FRONT_FILES[m], bytes);
+    maps.push_back({FRONT_FILES[m], std::move(bytes)});
   }
   if (!Problems().empty()) {
     for (const std::string& p : Problems()) std::fprintf(stderr, "assetgen: %s\n", p.c_str());

@@ -4,6 +4,8 @@
 // them, flame guns on walls and ledges.
 #include "zoo.h"
 
+#include "map_bosses.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -232,6 +234,7 @@ std::vector<uint8_t> Stage4Zoo() {
   int column = ParadeAlongRow(map, m, GROUND_GROUPS, 20, 205);
   column = ParadeAlongRow(map, m, WALKER_GROUPS, column, 205);
   ParadeAlongRow(map, m, AIR_GROUPS, column, 205);
+  PlaceMapBosses("st4.map", map.cells);  // the boss at the stop, as in the real map
   return map.cells;
 }
 
