@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "host/host.h"
+#include "platform/music_table.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 
@@ -11,19 +12,6 @@ Integer SoundHoldFrames;
 
 namespace {
 
-struct Tune {
-  Integer number;
-  const char* file;
-  int start;  // position in sixteenth notes, -1 = from the beginning
-};
-
-//  number  file       start
-constexpr Tune TUNES[] = {
-    {1, "b01.mid", 15},   {2, "b02.mid", -1},  {3, "b03.mid", 5},    {4, "b04.mid", 10},
-    {5, "b05.mid", 32},   {6, "b06.mid", 15},  {7, "b07.mid", 143},  {8, "b08.mid", 110},
-    {9, "b09.mid", 140},  {10, "b10.mid", -1}, {11, "b11.mid", 140}, {13, "b13.mid", -1},
-    {14, "b14.mid", -1},  {15, "b15.mid", -1}, {70, "b10.mid", 335}, {77, "b01.mid", 590},
-};
 
 // Numbers of the sound effects that have a wave file (sNN.wav).
 constexpr Integer SOUNDS[] = {1, 2, 3, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 18, 19, 21, 22, 23, 24};
@@ -42,13 +30,15 @@ void StartMusic() { TheHost->MidiPlay(); }
 void PlayMusic(Integer n) {
   CloseMusic();
   if (Settings[2] != 0) return;  // music off: the tune is only stopped
-  for (const Tune& t : TUNES) {
+  bool loops = true;
+  for (const TuneEntry& t : MUSIC_TABLE) {
     if (t.number != n) continue;
     OpenMusic(t.file);
     if (t.start >= 0) TheHost->MidiPlayFrom(t.start);
+    loops = t.loops;
     break;
   }
-  MusicLoops = (n == 77) ? 0 : -1;  // the staff-roll ending plays once
+  MusicLoops = loops ? -1 : 0;  // the staff-roll ending plays once
   StartMusic();
 }
 

@@ -38,6 +38,8 @@
 
 #include "music.h"
 
+#include "platform/music_table.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -1057,18 +1059,28 @@ namespace {
 // The tunes the game plays, where it starts them and how long each must run from there:
 // a looping tune at least a minute before it comes round again.
 struct TuneNeeds {
-  const char* name;
+  std::string name;
   std::vector<std::pair<int, double>> starts;  // (sixteenth, least seconds from there to the end)
 };
 
 const std::vector<TuneNeeds>& Needs() {
-  static const std::vector<TuneNeeds> needs = {
-      {"b01", {{0, 100}, {15, 60}, {590, 30}}},  // 590: the staff-roll ending, once
-      {"b02", {{0, 60}}}, {"b03", {{5, 60}}},    {"b04", {{10, 60}}},  {"b05", {{32, 60}}},
-      {"b06", {{15, 60}}}, {"b07", {{143, 60}}}, {"b08", {{110, 60}}}, {"b09", {{140, 60}}},
-      {"b10", {{0, 60}, {335, 60}}},             {"b11", {{140, 60}}}, {"b13", {{0, 60}}},
-      {"b14", {{0, 60}}}, {"b15", {{0, 60}}},
-  };
+  // Every start the game uses: a looping tune at least a minute before it comes round again, the
+  // once-played ending half a minute; the new mission's theme runs past a minute and a half whole.
+  static const std::vector<TuneNeeds> needs = [] {
+    std::vector<TuneNeeds> out;
+    auto add = [&out](const std::string& name, int start, double seconds) {
+      for (TuneNeeds& n : out)
+        if (n.name == name) {
+          n.starts.push_back({start, seconds});
+          return;
+        }
+      out.push_back({name, {{start, seconds}}});
+    };
+    for (const TuneEntry& t : MUSIC_TABLE)
+      add(std::string(t.file).substr(0, 3), t.start < 0 ? 0 : t.start, t.loops ? 60 : 30);
+    add("b01", 0, 100);
+    return out;
+  }();
   return needs;
 }
 
@@ -1114,7 +1126,7 @@ CompiledSet CompileAll(const std::string& scoreDir) {
                                  [&](const auto& t) { return t.first == need.name; });
     if (it == set.tunes.end()) {
       if (std::find(failed.begin(), failed.end(), need.name) == failed.end())
-        std::fprintf(stderr, "%s/%s.score: missing\n", scoreDir.c_str(), need.name);
+        std::fprintf(stderr, "%s/%s.score: missing\n", scoreDir.c_str(), need.name.c_str());
       ok = false;
       continue;
     }
@@ -1124,13 +1136,13 @@ CompiledSet CompileAll(const std::string& scoreDir) {
           std::find(tune.sectionStarts.begin(), tune.sectionStarts.end(), at) != tune.sectionStarts.end();
       if (!onSection) {
         std::fprintf(stderr, "%s/%s.score: the game starts it at sixteenth %d, where no section begins\n",
-                     scoreDir.c_str(), need.name, at);
+                     scoreDir.c_str(), need.name.c_str(), at);
         ok = false;
       }
       const double seconds = SecondsFrom(tune, at);
       if (seconds < least) {
         std::fprintf(stderr, "%s/%s.score: from sixteenth %d it lasts %.1f s, it should last %.0f s\n",
-                     scoreDir.c_str(), need.name, at, seconds, least);
+                     scoreDir.c_str(), need.name.c_str(), at, seconds, least);
         ok = false;
       }
     }
