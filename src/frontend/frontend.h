@@ -26,6 +26,9 @@ void RunSoundTest(int argument);
 // argument 1 the stage select, 5 the event select.
 void RunSelect(int argument);
 
+// The menu cursor's move this frame from the down and up presses (each marked seen): +1, -1, or
+// 0 when there is none or it would leave rows 0..last.
+int MenuCursorMove(int last);
 // The menu cursor: the ship drawn on MSCREEN.
 void DrawCursorShip(int x, int y);
 // The values of a new game (the title's START, LOAD and EXTRA).

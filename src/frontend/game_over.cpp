@@ -93,16 +93,7 @@ void RunGameOver() {
   }
   if (step == 1) {
     PollInput();
-    int d = 0;
-    if (ButtonPressed(2)) {
-      ButtonPrev[2] = 1;
-      d = 1;
-    }
-    if (ButtonPressed(8)) {
-      ButtonPrev[8] = 1;
-      d = -1;
-    }
-    if (MenuCursor + d < 0 || MenuCursor + d > 2) d = 0;
+    const int d = MenuCursorMove(2);
     if (d != 0) {
       PlaySoundEffect(14);
       DrawBox(MSCREEN, 80, 280, 150, 420, PaletteColor(0), true);  // erase the old cursor

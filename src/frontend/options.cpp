@@ -89,15 +89,8 @@ void RunOptions() {
   ComposeBackdrop(12);
   DrawStatus();
   PollInput();
-  int valueStep = 0, rowStep = 0;
-  if (ButtonPressed(2)) {
-    ButtonPrev[2] = 1;
-    rowStep = 1;
-  }
-  if (ButtonPressed(8)) {
-    ButtonPrev[8] = 1;
-    rowStep = -1;
-  }
+  const int rowStep = MenuCursorMove(10);
+  int valueStep = 0;
   if (ButtonPressed(4)) {
     ButtonPrev[4] = 1;
     valueStep = -1;
@@ -106,7 +99,6 @@ void RunOptions() {
     ButtonPrev[6] = 1;
     valueStep = 1;
   }
-  if (MenuCursor + rowStep < 0 || MenuCursor + rowStep > 10) rowStep = 0;
   if (rowStep != 0) PlaySoundEffect(14);
   MenuCursor = static_cast<Integer>(MenuCursor + rowStep);
   ButtonPrev[8] = ButtonNow[8];

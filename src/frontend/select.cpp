@@ -37,17 +37,7 @@ void RunSelect(int argument) {
   if (step == 10 || step == 20) {
     ClearSurface(MSCREEN);
     PollInput();
-    const int last = step == 10 ? 5 : 7;
-    int d = 0;
-    if (ButtonPressed(2)) {
-      ButtonPrev[2] = 1;
-      d = 1;
-    }
-    if (ButtonPressed(8)) {
-      ButtonPrev[8] = 1;
-      d = -1;
-    }
-    if (MenuCursor + d < 0 || MenuCursor + d > last) d = 0;
+    const int d = MenuCursorMove(step == 10 ? 5 : 7);
     if (d != 0) PlaySoundEffect(14);
     MenuCursor = static_cast<Integer>(MenuCursor + d);
     BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);

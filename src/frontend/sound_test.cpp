@@ -40,16 +40,7 @@ void RunSoundTest(int argument) {
   if (step == 10) {
     ClearSurface(MSCREEN);
     PollInput();
-    int d = 0;
-    if (ButtonPressed(2)) {
-      ButtonPrev[2] = 1;
-      d = 1;
-    }
-    if (ButtonPressed(8)) {
-      ButtonPrev[8] = 1;
-      d = -1;
-    }
-    if (MenuCursor + d < 0 || MenuCursor + d > 13) d = 0;
+    const int d = MenuCursorMove(13);
     if (d != 0) PlaySoundEffect(14);
     MenuCursor = static_cast<Integer>(MenuCursor + d);
     BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);

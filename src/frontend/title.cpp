@@ -13,6 +13,19 @@ void DrawCursorShip(int x, int y) {
   BitBlt(MSCREEN, x, y, 48, 32, PL, 0, 0, SRCAND);
 }
 
+int MenuCursorMove(int last) {
+  int d = 0;
+  if (ButtonPressed(2)) {
+    ButtonPrev[2] = 1;
+    d = 1;
+  }
+  if (ButtonPressed(8)) {  // up wins when both are new
+    ButtonPrev[8] = 1;
+    d = -1;
+  }
+  return (MenuCursor + d < 0 || MenuCursor + d > last) ? 0 : d;
+}
+
 bool SavedGameValid() { return Settings[15] >= 1 && Settings[15] <= 6; }
 
 bool ClearRecordIncludes(Integer code, int difficulty) {
@@ -171,16 +184,7 @@ void RunTitle() {
   DrawStatus();
   PollInput();
 
-  int d = 0;
-  if (ButtonPressed(2)) {
-    ButtonPrev[2] = 1;
-    d = 1;
-  }
-  if (ButtonPressed(8)) {
-    ButtonPrev[8] = 1;
-    d = -1;
-  }
-  if (MenuCursor + d < 0 || MenuCursor + d > SceneVars[9]) d = 0;
+  const int d = MenuCursorMove(static_cast<int>(SceneVars[9]));
   if (d != 0) {
     PlaySoundEffect(14);
     ScreenCounters[1] = 0;
