@@ -6,7 +6,10 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <bit>
 #include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "pictures are decoded as little-endian words");
 
 namespace {
 
@@ -27,7 +30,7 @@ struct ReadState {
   FILE* file = nullptr;
   png_structp png = nullptr;
   png_infop info = nullptr;
-  std::vector<uint8_t> rgb;  // decoded rows, 3 bytes per pixel
+  std::vector<uint32_t> pixels;  // decoded rows straight into 0x00RRGGBB words
   std::vector<png_bytep> rows;
   png_uint_32 width = 0, height = 0;
 };
@@ -52,17 +55,21 @@ bool DecodePng(ReadState* state) {
     png_set_gray_to_rgb(png);
   // Transparency (an alpha channel or a tRNS chunk) means nothing to our pictures: drop it.
   png_set_strip_alpha(png);
+  // Blue, green, red and a zero byte: on a little-endian machine exactly a 0x00RRGGBB word, so
+  // the rows are decoded straight into the picture with no second pass.
+  png_set_bgr(png);
+  png_set_filler(png, 0, PNG_FILLER_AFTER);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
 
   state->width = png_get_image_width(png, info);
   state->height = png_get_image_height(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<size_t>(state->width) * 3) return false;
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(state->width) * 4) return false;
 
-  state->rgb.resize(static_cast<size_t>(state->width) * state->height * 3);
+  state->pixels.resize(static_cast<size_t>(state->width) * state->height);
   state->rows.resize(state->height);
   for (png_uint_32 y = 0; y < state->height; ++y)
-    state->rows[y] = state->rgb.data() + static_cast<size_t>(y) * state->width * 3;
+    state->rows[y] = reinterpret_cast<png_bytep>(state->pixels.data() + static_cast<size_t>(y) * state->width);
   png_read_image(png, state->rows.data());
   png_read_end(png, nullptr);
   return true;
@@ -139,11 +146,7 @@ bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint3
 
   width = static_cast<int>(state.width);
   height = static_cast<int>(state.height);
-  size_t count = static_cast<size_t>(state.width) * state.height;
-  pixels.resize(count);
-  const uint8_t* in = state.rgb.data();
-  for (size_t i = 0; i < count; ++i, in += 3)
-    pixels[i] = (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
+  pixels = std::move(state.pixels);
   return true;
 }
 

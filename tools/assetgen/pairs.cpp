@@ -120,6 +120,9 @@ std::vector<uint8_t> EncodePng(const Image& image, int compressionLevel) {
   }
   png_set_write_fn(png, &out, PngWriteToVector, PngFlush);
   png_set_compression_level(png, compressionLevel);
+  // One cheap row filter: the game decodes every picture at start-up, and the Paeth filter
+  // libpng would otherwise pick costs it a third of that time.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   // 8-bit RGB, no alpha, no time chunk: the same pixels always give the same bytes.
   png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
