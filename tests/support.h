@@ -24,6 +24,10 @@ class FakeHost final : public Host {
   std::vector<std::string> messages;
   bool fullScreen = false;
   int clientWidth = 0, clientHeight = 0;
+  std::vector<MenuView> menu;  // the menu bar last handed over
+  int menuUpdates = 0;
+  int largestScale = 0;        // what LargestWindowScale answers (0: no scalable window)
+  int windowScale = 0;         // the scale last set
 
   uint32_t NowMs() override { return clock; }
   void SleepMs(uint32_t ms) override { clock += ms; }
@@ -48,6 +52,12 @@ class FakeHost final : public Host {
   void SetCaption(const std::string&) override {}
   void ShowMouseCursor(bool) override {}
   int MenuBarHeight() override { return 0; }
+  void SetMenu(const std::vector<MenuView>& top) override {
+    menu = top;
+    ++menuUpdates;
+  }
+  int LargestWindowScale() override { return largestScale; }
+  void SetWindowScale(int scale) override { windowScale = scale; }
   void MessageBox(const std::string& text, const std::string&) override { messages.push_back(text); }
   bool InputBox(const std::string&, const std::string&, const std::string&, std::string& answer) override {
     answer = inputAnswer;

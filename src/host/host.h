@@ -22,6 +22,16 @@ struct HostEvent {
   int32_t code = 0;
 };
 
+// One entry of the menu bar as the game describes it: a top-level menu, a submenu or an item.
+// An entry with items opens them; one without sends its code as a MENU event when clicked.
+struct MenuView {
+  std::string caption;
+  int code = 0;
+  bool visible = true, enabled = true, checked = false;
+  std::vector<MenuView> items;
+  bool operator==(const MenuView&) const = default;
+};
+
 // One joystick reading: axes 0..65535, buttons as bits 0..11.
 struct JoyReading {
   uint32_t x = 0, y = 0, buttons = 0;
@@ -66,9 +76,25 @@ class Host {
   virtual void ShowMouseCursor(bool show) = 0;
   // Height of the menu bar strip above the client area (0 while no menu is shown).
   virtual int MenuBarHeight() = 0;
+  // The menu bar to show above the client area (hidden in full screen); the strip disappears
+  // when no top-level menu is visible.
+  virtual void SetMenu(const std::vector<MenuView>& top) {}
+  // The largest whole scale (1..3) at which the window fits the desktop; 0 for a host whose
+  // window cannot be scaled (or that has none).
+  virtual int LargestWindowScale() { return 0; }
+  // Shows the window (client area and menu bar) scaled by a whole factor, nearest-neighbour.
+  virtual void SetWindowScale(int scale) {}
+  // What the window shows at scale 1, menu bar included, given the client picture; a host
+  // without a menu bar gives the client picture itself.
+  virtual void WindowPicture(const uint32_t* client, int width, int height,
+                             std::vector<uint32_t>& out, int& outWidth, int& outHeight) {
+    out.assign(client, client + static_cast<size_t>(width) * height);
+    outWidth = width;
+    outHeight = height;
+  }
 
   // --- dialogs (RequireFile, the wait dialog) ---
-  // Modal message with an OK button; returns when it is closed.
+  // Modal message with an OK button; returns when it is closed. Also printed to stderr.
   virtual void MessageBox(const std::string& text, const std::string& title) = 0;
   // Modal line input; false when cancelled.
   virtual bool InputBox(const std::string& prompt, const std::string& title,

@@ -1,6 +1,6 @@
-// The SDL host: the game's window (one streaming texture shows each presented picture), keyboard
-// keys as Windows virtual-key numbers, the joystick, the clock, the modal boxes and the audio
-// device that plays the sound engine.
+// The SDL host: the game's window (the menu bar strip above the client picture, scaled by a whole
+// factor, or the picture alone in desktop full screen), keyboard keys as Windows virtual-key
+// numbers, the joystick or game controller, the clock, the modal boxes and the audio device.
 #include "host/host.h"
 
 #include <SDL.h>
@@ -8,9 +8,14 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <functional>
 
 #include "host/audio.h"
+#include "host/canvas.h"
+#include "host/gamepad.h"
+#include "host/menu_bar.h"
 
 namespace {
 
@@ -18,6 +23,7 @@ const char* const WINDOW_TITLE = "ORVANTE ZURAR";
 constexpr int CLIENT_WIDTH = 480, CLIENT_HEIGHT = 499;
 // The picture shown in full screen; SDL scales it to the desktop with its aspect kept.
 constexpr int FULL_SCREEN_WIDTH = 640, FULL_SCREEN_HEIGHT = 480;
+constexpr int MAX_SCALE = 3;
 
 // The keys the game knows, as Windows virtual-key numbers; 0 for every other key.
 int VirtualKeyOf(const SDL_Keysym& key) {
@@ -50,52 +56,47 @@ int VirtualKeyOf(const SDL_Keysym& key) {
   }
 }
 
-// Draws hard-edged text into a pixel buffer, clipped to the buffer and to maxWidth.
-// Returns the width of the text.
-int DrawTextInto(std::vector<uint32_t>& pixels, int width, int height, int x, int y,
-                 const std::string& text, int size, uint32_t colour, int maxWidth) {
-  TextCoverage coverage;
-  if (!RasterizeText(text, size, false, coverage)) return 0;
-  int shown = std::min(coverage.width, maxWidth);
-  int skip = coverage.width - shown;  // a long text shows its end, where the typing is
-  for (int row = 0; row < coverage.height; ++row) {
-    int ty = y + row;
-    if (ty < 0 || ty >= height) continue;
-    for (int col = 0; col < shown; ++col) {
-      int tx = x + col;
-      if (tx < 0 || tx >= width) continue;
-      if (coverage.bits[static_cast<size_t>(row) * coverage.width + skip + col])
-        pixels[static_cast<size_t>(ty) * width + tx] = colour;
-    }
+// Scripted runs (a virtual display, nobody at the keyboard) set ORVANTE_DIALOG_TIMEOUT_MS so
+// that a modal box closes itself instead of waiting for ever; 0 means no limit.
+uint32_t DialogTimeoutMs() {
+  const char* text = std::getenv("ORVANTE_DIALOG_TIMEOUT_MS");
+  if (text == nullptr || *text == '\0') return 0;
+  char* end = nullptr;
+  const unsigned long ms = std::strtoul(text, &end, 10);
+  if (*end != '\0') return 0;
+  return static_cast<uint32_t>(std::min(ms, 86400000UL));
+}
+
+// --- the look of the modal boxes: a plain grey dialog with a blue title bar ---
+constexpr int BOX_TEXT_SIZE = 13, BOX_LINE = 18, BOX_MARGIN = 10;
+constexpr int TITLE_HEIGHT = BOX_LINE + 3;
+constexpr int BUTTON_WIDTH = 84, BUTTON_HEIGHT = 24, BUTTON_GAP = 10;
+constexpr uint32_t BOX_FACE = 0xC0C0C0, BOX_DARK = 0x404040, BOX_TITLE = 0x000080,
+                   BOX_WHITE = 0xFFFFFF, BOX_BLACK = 0x000000, BOX_LIGHT = 0xE4E4E4;
+
+struct ButtonPlace {
+  int x = 0, y = 0;
+  bool Contains(int px, int py) const {
+    return px >= x && px < x + BUTTON_WIDTH && py >= y && py < y + BUTTON_HEIGHT;
   }
-  return shown;
+};
+
+void DrawBoxFrame(Canvas& box, const std::string& title) {
+  std::fill(box.pixels.begin(), box.pixels.end(), BOX_FACE);
+  box.Frame(0, 0, box.width, box.height, BOX_DARK);
+  box.Fill(1, 1, box.width - 1, TITLE_HEIGHT, BOX_TITLE);
+  box.Text(BOX_MARGIN, 3, title, BOX_TEXT_SIZE, BOX_WHITE, box.width - 2 * BOX_MARGIN);
 }
 
-void FillBox(std::vector<uint32_t>& pixels, int width, int x0, int y0, int x1, int y1,
-             uint32_t colour) {
-  int height = static_cast<int>(pixels.size()) / width;
-  for (int y = std::max(y0, 0); y < std::min(y1, height); ++y)
-    for (int x = std::max(x0, 0); x < std::min(x1, width); ++x)
-      pixels[static_cast<size_t>(y) * width + x] = colour;
-}
-
-void FrameBox(std::vector<uint32_t>& pixels, int width, int x0, int y0, int x1, int y1,
-              uint32_t colour) {
-  FillBox(pixels, width, x0, y0, x1, y0 + 1, colour);
-  FillBox(pixels, width, x0, y1 - 1, x1, y1, colour);
-  FillBox(pixels, width, x0, y0, x0 + 1, y1, colour);
-  FillBox(pixels, width, x1 - 1, y0, x1, y1, colour);
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (char c : text) {
-    if (c == '\n')
-      lines.emplace_back();
-    else if (c != '\r')
-      lines.back() += c;
-  }
-  return lines;
+// The default button (the one Enter presses) has a heavier frame.
+void DrawButton(Canvas& box, const ButtonPlace& at, const std::string& caption, bool isDefault) {
+  box.Fill(at.x, at.y, at.x + BUTTON_WIDTH, at.y + BUTTON_HEIGHT, BOX_LIGHT);
+  box.Frame(at.x, at.y, at.x + BUTTON_WIDTH, at.y + BUTTON_HEIGHT, BOX_DARK);
+  if (isDefault)
+    box.Frame(at.x + 1, at.y + 1, at.x + BUTTON_WIDTH - 1, at.y + BUTTON_HEIGHT - 1, BOX_DARK);
+  const int w = TextWidth(caption, BOX_TEXT_SIZE);
+  box.Text(at.x + (BUTTON_WIDTH - w) / 2, at.y + (BUTTON_HEIGHT - BOX_LINE) / 2 + 1, caption,
+           BOX_TEXT_SIZE, BOX_BLACK, BUTTON_WIDTH - 4);
 }
 
 class SdlHost final : public Host {
@@ -127,7 +128,7 @@ class SdlHost final : public Host {
       std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
       return nullptr;  // the destructor closes SDL again
     }
-    host->OpenJoystick();
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) host->OpenJoystick();
     host->OpenAudio();
     return host;
   }
@@ -140,7 +141,7 @@ class SdlHost final : public Host {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (joystick_) SDL_JoystickClose(joystick_);
+    CloseJoystick();
     SDL_Quit();
   }
 
@@ -167,8 +168,18 @@ class SdlHost final : public Host {
     return true;
   }
 
-  // --- joystick ---
-  int JoyCount() override { return joystick_ ? 1 : 0; }
+  // --- joystick: the first game controller or plain joystick found ---
+  int JoyCount() override {
+    // A device that went away makes room for one plugged in since.
+    if (!JoyAttached()) {
+      CloseJoystick();
+      if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
+        SDL_JoystickUpdate();  // notices devices plugged in since the last look
+        OpenJoystick();
+      }
+    }
+    return joystick_ ? 1 : 0;
+  }
 
   bool JoyCapabilities(int id, JoyCaps& caps) override {
     if (id != 0 || !joystick_) return false;
@@ -177,7 +188,20 @@ class SdlHost final : public Host {
   }
 
   bool JoyRead(int id, JoyReading& reading) override {
-    if (id != 0 || !joystick_ || !SDL_JoystickGetAttached(joystick_)) return false;
+    if (id != 0 || !JoyAttached()) {
+      // A pad pulled out reads as one left alone, so the ship does not drift off.
+      reading = JoyReading{32768, 32768, 0};
+      return false;
+    }
+    if (pad_) {
+      SDL_GameControllerUpdate();
+      bool pressed[PAD_BUTTONS];
+      for (int b = 0; b < PAD_BUTTONS; ++b)
+        pressed[b] = SDL_GameControllerGetButton(pad_, static_cast<SDL_GameControllerButton>(b)) != 0;
+      reading = PadReading(pressed, SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_LEFTX),
+                           SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY));
+      return true;
+    }
     SDL_JoystickUpdate();
     auto axis = [&](int n) -> uint32_t {
       if (n >= SDL_JoystickNumAxes(joystick_)) return 32768;  // a missing axis rests centred
@@ -195,27 +219,16 @@ class SdlHost final : public Host {
   // --- window ---
   void Present(const uint32_t* pixels, int width, int height) override {
     if (!pixels || width <= 0 || height <= 0) return;
-    if (!texture_ || width != textureWidth_ || height != textureHeight_) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, width, height);
-      if (!texture_) {
-        std::fprintf(stderr, "cannot make a %dx%d picture texture: %s\n", width, height,
-                     SDL_GetError());
-        return;
-      }
-      // Our pixels carry 0 in the alpha byte: they must be copied, never blended.
-      SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-      textureWidth_ = width;
-      textureHeight_ = height;
-    }
-    SDL_UpdateTexture(texture_, nullptr, pixels, width * 4);
-    Redraw();
+    client_.assign(pixels, pixels + static_cast<size_t>(width) * height);
+    pictureWidth_ = width;
+    pictureHeight_ = height;
+    ShowWindowPicture();
   }
 
   void SetFullScreen(bool on) override {
     if (on == fullScreen_) return;
     fullScreen_ = on;
+    menu_.Close();
     if (on) {
       // Borderless over the whole desktop; the desktop's own mode is never touched.
       SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -223,17 +236,18 @@ class SdlHost final : public Host {
     } else {
       SDL_SetWindowFullscreen(window_, 0);
       SDL_RenderSetLogicalSize(renderer_, 0, 0);
-      SDL_SetWindowSize(window_, clientWidth_, clientHeight_ + menuStripHeight_);
+      ResizeWindow();
     }
-    Redraw();
+    ShowWindowPicture();
   }
 
   void SetClientSize(int width, int height) override {
     if (width <= 0 || height <= 0) return;
     clientWidth_ = width;
     clientHeight_ = height;
+    menu_.SetMenu(menuTop_, clientWidth_, clientHeight_);
     // In full screen the size is kept for when the window comes back.
-    if (!fullScreen_) SDL_SetWindowSize(window_, width, height + menuStripHeight_);
+    if (!fullScreen_) ResizeWindow();
   }
 
   void CenterWindow() override {
@@ -248,14 +262,65 @@ class SdlHost final : public Host {
   void ShowMouseCursor(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
   // The menu bar is hidden in full screen.
-  int MenuBarHeight() override { return fullScreen_ ? 0 : menuStripHeight_; }
+  int MenuBarHeight() override { return fullScreen_ ? 0 : menu_.Height(); }
 
-  // --- dialogs ---
-  void MessageBox(const std::string& text, const std::string& title) override {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
+  void SetMenu(const std::vector<MenuView>& top) override {
+    menuTop_ = top;
+    // The window grows or shrinks with the strip, so the client area stays as it is.
+    if (menu_.SetMenu(top, clientWidth_, clientHeight_) && !fullScreen_) ResizeWindow();
+    ShowWindowPicture();
   }
 
+  int LargestWindowScale() override {
+    int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) return 1;
+    // The frame and title bar count too, where the window manager tells their size.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+      top = left = bottom = right = 0;
+    const int w = clientWidth_, h = clientHeight_ + menu_.Height();
+    for (int n = MAX_SCALE; n > 1; --n)
+      if (w * n + left + right <= usable.w && h * n + top + bottom <= usable.h) return n;
+    return 1;
+  }
+
+  void SetWindowScale(int scale) override {
+    scale = std::clamp(scale, 1, MAX_SCALE);
+    if (scale == scale_) return;
+    scale_ = scale;
+    if (fullScreen_) return;  // full screen scales to the desktop; the factor waits for the window
+    // The window grows or shrinks about its centre, and stays on the desktop.
+    int x = 0, y = 0, oldWidth = 0, oldHeight = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &oldWidth, &oldHeight);
+    ResizeWindow();
+    const int width = clientWidth_ * scale_, height = (clientHeight_ + menu_.Height()) * scale_;
+    x += (oldWidth - width) / 2;
+    y += (oldHeight - height) / 2;
+    SDL_Rect usable;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0) {
+      int top = 0, left = 0, bottom = 0, right = 0;
+      SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+      x = std::max(usable.x + left, std::min(x, usable.x + usable.w - width - right));
+      y = std::max(usable.y + top, std::min(y, usable.y + usable.h - height - bottom));
+    }
+    SDL_SetWindowPosition(window_, x, y);
+    ShowWindowPicture();
+  }
+
+  void WindowPicture(const uint32_t* client, int width, int height, std::vector<uint32_t>& out,
+                     int& outWidth, int& outHeight) override {
+    Canvas canvas;
+    ComposeWindow(client, width, height, canvas);
+    out = std::move(canvas.pixels);
+    outWidth = canvas.width;
+    outHeight = canvas.height;
+  }
+
+  // --- dialogs ---
+  void MessageBox(const std::string& text, const std::string& title) override;
   bool InputBox(const std::string& prompt, const std::string& title,
                 const std::string& defaultAnswer, std::string& answer) override;
 
@@ -284,14 +349,14 @@ class SdlHost final : public Host {
 
   bool OpenWindow() {
     window_ = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               clientWidth_, clientHeight_ + menuStripHeight_, SDL_WINDOW_SHOWN);
+                               clientWidth_, clientHeight_, SDL_WINDOW_SHOWN);
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
     // The game reads keys, not text: no input method may stand between a key and the game.
     SDL_StopTextInput();
-    Redraw();  // black until the first picture
+    ShowWindowPicture();  // black until the first picture
     return true;
   }
 
@@ -323,30 +388,99 @@ class SdlHost final : public Host {
     SDL_PauseAudioDevice(audioDevice_, 0);
   }
 
-  // The first joystick that opens is the game's; none is fine (keyboard only).
+  // The first device that opens is the game's: as a game controller when SDL knows its
+  // layout, as a plain joystick otherwise. None is fine (keyboard only).
   void OpenJoystick() {
-    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
-    for (int i = 0; i < SDL_NumJoysticks() && !joystick_; ++i) joystick_ = SDL_JoystickOpen(i);
-    if (joystick_) joystickId_ = SDL_JoystickInstanceID(joystick_);
+    for (int i = 0; i < SDL_NumJoysticks() && !joystick_; ++i) {
+      if (SDL_IsGameController(i)) {
+        pad_ = SDL_GameControllerOpen(i);
+        if (pad_) joystick_ = SDL_GameControllerGetJoystick(pad_);
+      } else {
+        joystick_ = SDL_JoystickOpen(i);
+      }
+    }
+    joystickId_ = joystick_ ? SDL_JoystickInstanceID(joystick_) : -1;
   }
 
-  // Where the client picture goes: below the menu strip in the window, at the logical origin
-  // (scaled by SDL) in full screen.
-  SDL_Rect PictureRect() const {
-    int top = fullScreen_ ? 0 : menuStripHeight_;
-    return SDL_Rect{0, top, textureWidth_, textureHeight_};
+  void CloseJoystick() {
+    if (pad_)
+      SDL_GameControllerClose(pad_);  // closes its joystick too
+    else if (joystick_)
+      SDL_JoystickClose(joystick_);
+    pad_ = nullptr;
+    joystick_ = nullptr;
+    joystickId_ = -1;
   }
 
-  // Shows the last presented picture again, with the modal box over it when one is open.
+  bool JoyAttached() const { return joystick_ && SDL_JoystickGetAttached(joystick_); }
+
+  int StripHeight() const { return fullScreen_ ? 0 : menu_.Height(); }
+
+  // What the window shows at scale 1: the menu strip, the client picture below it and any open
+  // dropdown over the picture; in full screen the picture alone.
+  void ComposeWindow(const uint32_t* client, int width, int height, Canvas& out) const {
+    if (fullScreen_) {
+      out.Resize(FULL_SCREEN_WIDTH, FULL_SCREEN_HEIGHT);
+      if (client) out.Paste(client, width, height, 0, 0);
+      return;
+    }
+    out.Resize(clientWidth_, clientHeight_ + menu_.Height());
+    if (client) out.Paste(client, width, height, 0, menu_.Height());
+    menu_.Draw(out);
+  }
+
+  // Composes the window from the last presented picture, hands it to the texture and shows it.
+  void ShowWindowPicture() {
+    ComposeWindow(client_.empty() ? nullptr : client_.data(), pictureWidth_, pictureHeight_, canvas_);
+    if (!texture_ || canvas_.width != textureWidth_ || canvas_.height != textureHeight_) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, canvas_.width, canvas_.height);
+      if (!texture_) {
+        std::fprintf(stderr, "cannot make a %dx%d picture texture: %s\n", canvas_.width,
+                     canvas_.height, SDL_GetError());
+        return;
+      }
+      // Our pixels carry 0 in the alpha byte: they must be copied, never blended.
+      SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+      textureWidth_ = canvas_.width;
+      textureHeight_ = canvas_.height;
+    }
+    SDL_UpdateTexture(texture_, nullptr, canvas_.pixels.data(), canvas_.width * 4);
+    Redraw();
+  }
+
+  // Window pixels at scale 1 to window pixels on the screen (full screen: SDL's logical
+  // canvas does the scaling).
+  SDL_Rect OnScreen(const SDL_Rect& r) const {
+    if (fullScreen_) return r;
+    return SDL_Rect{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_};
+  }
+
+  // Shows the composed window again, with the modal box over it when one is open.
   void Redraw() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (texture_) {
-      SDL_Rect target = PictureRect();
+      SDL_Rect target = OnScreen(SDL_Rect{0, 0, textureWidth_, textureHeight_});
       SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     }
-    if (overlay_) SDL_RenderCopy(renderer_, overlay_, nullptr, &overlayRect_);
+    if (overlay_) {
+      SDL_Rect target = OnScreen(overlayRect_);
+      SDL_RenderCopy(renderer_, overlay_, nullptr, &target);
+    }
     SDL_RenderPresent(renderer_);
+  }
+
+  void ResizeWindow() {
+    SDL_SetWindowSize(window_, clientWidth_ * scale_, (clientHeight_ + menu_.Height()) * scale_);
+  }
+
+  // A mouse position in the window as a position at scale 1.
+  void Unscale(int& x, int& y) const {
+    if (fullScreen_) return;  // the logical canvas has done it already
+    x /= scale_;
+    y /= scale_;
   }
 
   // Shift, Ctrl and Alt each have a left and a right key but one virtual key: it goes up
@@ -386,6 +520,11 @@ class SdlHost final : public Host {
         int code = VirtualKeyOf(e.key.keysym);
         if (code == 0) return false;
         NoteModifierDown(e.key.keysym.scancode);
+        // Esc closes an open menu, as it does in any window; the game does not see it.
+        if (code == 27 && menu_.Close()) {
+          ShowWindowPicture();
+          return false;
+        }
         gameHeld_[code] = true;
         event = {HostEvent::KEY_DOWN, code};
         return true;
@@ -399,34 +538,60 @@ class SdlHost final : public Host {
         event = {HostEvent::KEY_UP, code};
         return true;
       }
+      case SDL_MOUSEMOTION: {
+        if (fullScreen_) return false;
+        int x = e.motion.x, y = e.motion.y;
+        Unscale(x, y);
+        if (menu_.PointerMoved(x, y)) ShowWindowPicture();
+        return false;
+      }
+      case SDL_MOUSEBUTTONDOWN: {
+        if (fullScreen_ || e.button.button != SDL_BUTTON_LEFT) return false;
+        int x = e.button.x, y = e.button.y;
+        Unscale(x, y);
+        const MenuBarWidget::Press press = menu_.Click(x, y);
+        if (press.redraw) ShowWindowPicture();
+        if (press.code == 0) return false;
+        event = {HostEvent::MENU, press.code};
+        return true;
+      }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Redraw();
+        if ((e.window.event == SDL_WINDOWEVENT_LEAVE && menu_.PointerLeft()) ||
+            (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && menu_.Close()))
+          ShowWindowPicture();
         return false;
       case SDL_JOYDEVICEREMOVED:
-        if (joystick_ && e.jdevice.which == joystickId_) {
-          SDL_JoystickClose(joystick_);
-          joystick_ = nullptr;
-        }
+        if (joystick_ && e.jdevice.which == joystickId_) CloseJoystick();
         return false;
       default:
         return false;
     }
   }
 
-  void DrawInputBox(std::vector<uint32_t>& box, int width, int height,
-                    const std::vector<std::string>& promptLines, const std::string& title,
-                    const std::string& text, bool selected);
+  // What a modal box answers to an event.
+  enum class Outcome { KEEP, REDRAW, ACCEPT, CANCEL };
+  // Runs a modal box of the given size over the middle of the picture until it closes: draws it
+  // with `draw`, hands keys, typed text and clicks (at box coordinates) to `handle`. The close
+  // button cancels it (and reaches the game afterwards); so does the dialog time limit.
+  bool RunModal(int width, int height, bool typing, const std::function<void(Canvas&)>& draw,
+                const std::function<Outcome(const SDL_Event&, int, int)>& handle);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;  // the last presented picture
+  SDL_Texture* texture_ = nullptr;  // the composed window
   int textureWidth_ = 0, textureHeight_ = 0;
   SDL_Texture* overlay_ = nullptr;  // the modal box while one is open
-  SDL_Rect overlayRect_{};
+  SDL_Rect overlayRect_{};          // where, in window pixels at scale 1
 
+  std::vector<uint32_t> client_;  // the last presented picture
+  int pictureWidth_ = 0, pictureHeight_ = 0;
+  Canvas canvas_;                 // the window composed at scale 1
+
+  MenuBarWidget menu_;
+  std::vector<MenuView> menuTop_;
   int clientWidth_ = CLIENT_WIDTH, clientHeight_ = CLIENT_HEIGHT;
-  // Room above the client area for the menu bar; 0 while the host draws no menu bar.
-  int menuStripHeight_ = 0;
+  int scale_ = 1;
   bool fullScreen_ = false;
 
   uint64_t startTicks_;
@@ -435,113 +600,66 @@ class SdlHost final : public Host {
   std::bitset<256> gameHeld_;  // virtual keys the game has seen go down and not yet up
   std::deque<HostEvent> pending_;
 
-  SDL_Joystick* joystick_ = nullptr;
+  SDL_GameController* pad_ = nullptr;  // set when the device is a known game controller
+  SDL_Joystick* joystick_ = nullptr;   // the device, pad or plain joystick
   SDL_JoystickID joystickId_ = -1;
 
   std::unique_ptr<AudioEngine> audio_;  // null: silent
   SDL_AudioDeviceID audioDevice_ = 0;
 };
 
-// A plain modal line input drawn over the game's picture: typed text, Backspace, Enter to
-// accept, Esc or the close button to cancel.
-constexpr int BOX_TEXT_SIZE = 13, BOX_LINE = 18, BOX_MARGIN = 10;
-constexpr uint32_t BOX_FACE = 0xC0C0C0, BOX_DARK = 0x404040, BOX_TITLE = 0x000080,
-                   BOX_WHITE = 0xFFFFFF, BOX_BLACK = 0x000000;
-
-void SdlHost::DrawInputBox(std::vector<uint32_t>& box, int width, int height,
-                           const std::vector<std::string>& promptLines, const std::string& title,
-                           const std::string& text, bool selected) {
-  std::fill(box.begin(), box.end(), BOX_FACE);
-  FrameBox(box, width, 0, 0, width, height, BOX_DARK);
-  FillBox(box, width, 1, 1, width - 1, 1 + BOX_LINE + 2, BOX_TITLE);
-  int inner = width - 2 * BOX_MARGIN;
-  DrawTextInto(box, width, height, BOX_MARGIN, 3, title, BOX_TEXT_SIZE, BOX_WHITE, inner);
-  int y = BOX_LINE + 3 + BOX_MARGIN / 2;
-  for (const std::string& line : promptLines) {
-    DrawTextInto(box, width, height, BOX_MARGIN, y, line, BOX_TEXT_SIZE, BOX_BLACK, inner);
-    y += BOX_LINE;
-  }
-  y += BOX_MARGIN / 2;
-  FillBox(box, width, BOX_MARGIN, y, width - BOX_MARGIN, y + BOX_LINE + 4, BOX_WHITE);
-  FrameBox(box, width, BOX_MARGIN, y, width - BOX_MARGIN, y + BOX_LINE + 4, BOX_DARK);
-  if (selected) {
-    // The offered answer shows selected, as typing replaces it.
-    TextCoverage extent;
-    RasterizeText(text, BOX_TEXT_SIZE, false, extent);
-    int shown = std::min(extent.width, inner - 8);
-    FillBox(box, width, BOX_MARGIN + 2, y + 2, BOX_MARGIN + 4 + shown, y + BOX_LINE + 2, BOX_TITLE);
-  }
-  int typed = DrawTextInto(box, width, height, BOX_MARGIN + 3, y + 3, text, BOX_TEXT_SIZE,
-                           selected ? BOX_WHITE : BOX_BLACK, inner - 8);
-  int caretX = BOX_MARGIN + 3 + typed + 1;
-  FillBox(box, width, caretX, y + 3, caretX + 1, y + 3 + BOX_LINE - 2, BOX_BLACK);
-  y += BOX_LINE + 4 + BOX_MARGIN / 2;
-  DrawTextInto(box, width, height, BOX_MARGIN, y, "Enter: OK    Esc: Cancel", BOX_TEXT_SIZE,
-               BOX_DARK, inner);
-}
-
-bool SdlHost::InputBox(const std::string& prompt, const std::string& title,
-                       const std::string& defaultAnswer, std::string& answer) {
-  std::fprintf(stderr, "%s: %s\n", title.c_str(), prompt.c_str());
-  std::vector<std::string> promptLines = SplitLines(prompt);
-
+bool SdlHost::RunModal(int width, int height, bool typing, const std::function<void(Canvas&)>& draw,
+                       const std::function<Outcome(const SDL_Event&, int, int)>& handle) {
+  if (menu_.Close()) ShowWindowPicture();
   // The box sits in the middle of the picture area (the window's client or the full screen).
-  int areaWidth = texture_ ? textureWidth_ : clientWidth_;
-  int areaHeight = texture_ ? textureHeight_ : clientHeight_;
-  int width = std::min(360, areaWidth - 20);
-  int height = BOX_LINE + 3 + BOX_MARGIN / 2 + static_cast<int>(promptLines.size()) * BOX_LINE +
-               BOX_MARGIN / 2 + BOX_LINE + 4 + BOX_MARGIN / 2 + BOX_LINE + BOX_MARGIN / 2;
+  const int top = StripHeight();
+  const int areaWidth = fullScreen_ ? FULL_SCREEN_WIDTH : clientWidth_;
+  const int areaHeight = fullScreen_ ? FULL_SCREEN_HEIGHT : clientHeight_;
+  width = std::min(width, areaWidth);
   height = std::min(height, areaHeight);
-  if (width < 40 || height < 40) return false;
   overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                width, height);
   if (!overlay_) return false;
   SDL_SetTextureBlendMode(overlay_, SDL_BLENDMODE_NONE);
-  SDL_Rect area = texture_ ? PictureRect() : SDL_Rect{0, menuStripHeight_, areaWidth, areaHeight};
-  overlayRect_ = {area.x + (areaWidth - width) / 2, area.y + (areaHeight - height) / 2, width,
-                  height};
+  overlayRect_ = {(areaWidth - width) / 2, top + (areaHeight - height) / 2, width, height};
 
-  std::string text = defaultAnswer;
-  bool selected = !text.empty();  // the first key typed replaces the offered answer
-  std::vector<uint32_t> box(static_cast<size_t>(width) * height);
+  Canvas box;
+  box.Resize(width, height);
+  const uint32_t limit = DialogTimeoutMs();
+  const uint64_t opened = SDL_GetTicks64();
   bool accepted = false, done = false, dirty = true;
-  SDL_StartTextInput();
+  if (typing) SDL_StartTextInput();
   while (!done) {
     if (dirty) {
-      DrawInputBox(box, width, height, promptLines, title, text, selected);
-      SDL_UpdateTexture(overlay_, nullptr, box.data(), width * 4);
+      draw(box);
+      SDL_UpdateTexture(overlay_, nullptr, box.pixels.data(), width * 4);
       Redraw();
       dirty = false;
     }
+    uint32_t waitMs = 100;
+    if (limit != 0) {
+      const uint64_t open = SDL_GetTicks64() - opened;
+      if (open >= limit) {
+        std::fprintf(stderr, "(the box closed itself after %u ms)\n", limit);
+        break;
+      }
+      waitMs = static_cast<uint32_t>(std::min<uint64_t>(waitMs, limit - open));
+    }
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, 100)) continue;
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(waitMs))) continue;
+    int bx = -1, by = -1;
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+      bx = e.button.x;
+      by = e.button.y;
+      Unscale(bx, by);
+      bx -= overlayRect_.x;
+      by -= overlayRect_.y;
+    }
     switch (e.type) {
       case SDL_QUIT:
         // Cancel the box, and let the game see the close button afterwards.
         pending_.push_back({HostEvent::CLOSE, 0});
         done = true;
-        break;
-      case SDL_TEXTINPUT:
-        if (selected) text.clear();
-        selected = false;
-        if (text.size() < 256) text += e.text.text;
-        dirty = true;
-        break;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-          accepted = done = true;
-        } else if (e.key.keysym.sym == SDLK_ESCAPE) {
-          done = true;
-        } else if (e.key.keysym.sym == SDLK_BACKSPACE && !text.empty()) {
-          // Remove one whole UTF-8 character, or the whole offered answer.
-          size_t end = text.size() - 1;
-          while (end > 0 && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) --end;
-          text.erase(selected ? 0 : end);
-          selected = false;
-          dirty = true;
-        } else {
-          NoteModifierDown(e.key.keysym.scancode);
-        }
         break;
       case SDL_KEYUP: {
         // A key the game saw go down before the box opened must still come up for it, or it
@@ -553,14 +671,139 @@ bool SdlHost::InputBox(const std::string& prompt, const std::string& title,
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
         break;
+      case SDL_JOYDEVICEREMOVED: {
+        HostEvent none;
+        Translate(e, none);
+        break;
+      }
       default:
+        if (e.type == SDL_KEYDOWN) NoteModifierDown(e.key.keysym.scancode);
+        switch (handle(e, bx, by)) {
+          case Outcome::KEEP: break;
+          case Outcome::REDRAW: dirty = true; break;
+          case Outcome::ACCEPT: accepted = done = true; break;
+          case Outcome::CANCEL: done = true; break;
+        }
         break;
     }
   }
-  SDL_StopTextInput();
+  if (typing) SDL_StopTextInput();
   SDL_DestroyTexture(overlay_);
   overlay_ = nullptr;
   Redraw();
+  return accepted;
+}
+
+// A message with an OK button; Enter, Esc, Space or a click on OK closes it.
+void SdlHost::MessageBox(const std::string& text, const std::string& title) {
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  const int areaWidth = fullScreen_ ? FULL_SCREEN_WIDTH : clientWidth_;
+  const int areaHeight = fullScreen_ ? FULL_SCREEN_HEIGHT : clientHeight_;
+  const int width = std::min(400, areaWidth - 20);
+  if (width < 120) return;
+  std::vector<std::string> lines = WrapText(text, BOX_TEXT_SIZE, width - 2 * BOX_MARGIN);
+  const int fixed = TITLE_HEIGHT + 2 * BOX_MARGIN + BUTTON_HEIGHT + BOX_MARGIN;
+  const int room = std::max(1, (areaHeight - 20 - fixed) / BOX_LINE);
+  if (static_cast<int>(lines.size()) > room) lines.resize(room);  // the rest is on stderr
+  const int height = fixed + static_cast<int>(lines.size()) * BOX_LINE;
+  const ButtonPlace ok{(width - BUTTON_WIDTH) / 2, height - BOX_MARGIN - BUTTON_HEIGHT};
+
+  RunModal(
+      width, height, false,
+      [&](Canvas& box) {
+        DrawBoxFrame(box, title);
+        int y = TITLE_HEIGHT + BOX_MARGIN;
+        for (const std::string& line : lines) {
+          box.Text(BOX_MARGIN, y, line, BOX_TEXT_SIZE, BOX_BLACK, width - 2 * BOX_MARGIN);
+          y += BOX_LINE;
+        }
+        DrawButton(box, ok, "OK", true);
+      },
+      [&](const SDL_Event& e, int x, int y) {
+        if (e.type == SDL_KEYDOWN) {
+          const SDL_Keycode k = e.key.keysym.sym;
+          if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE || k == SDLK_SPACE)
+            return Outcome::ACCEPT;
+        }
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && ok.Contains(x, y))
+          return Outcome::ACCEPT;
+        return Outcome::KEEP;
+      });
+}
+
+// A line input: typed text, Backspace, Enter or OK to accept, Esc or Cancel to cancel.
+bool SdlHost::InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultAnswer, std::string& answer) {
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), prompt.c_str());
+  const int areaWidth = fullScreen_ ? FULL_SCREEN_WIDTH : clientWidth_;
+  const int width = std::min(360, areaWidth - 20);
+  if (width < 2 * BUTTON_WIDTH + BUTTON_GAP + 2 * BOX_MARGIN) return false;
+  const int inner = width - 2 * BOX_MARGIN;
+  const std::vector<std::string> promptLines = WrapText(prompt, BOX_TEXT_SIZE, inner);
+  const int fieldTop = TITLE_HEIGHT + BOX_MARGIN + static_cast<int>(promptLines.size()) * BOX_LINE + 4;
+  const int fieldHeight = BOX_LINE + 4;
+  const int buttonTop = fieldTop + fieldHeight + BOX_MARGIN;
+  const int height = buttonTop + BUTTON_HEIGHT + BOX_MARGIN;
+  const ButtonPlace ok{width - BOX_MARGIN - 2 * BUTTON_WIDTH - BUTTON_GAP, buttonTop};
+  const ButtonPlace cancel{width - BOX_MARGIN - BUTTON_WIDTH, buttonTop};
+
+  std::string text = defaultAnswer;
+  bool selected = !text.empty();  // the first key typed replaces the offered answer
+  const bool accepted = RunModal(
+      width, height, true,
+      [&](Canvas& box) {
+        DrawBoxFrame(box, title);
+        int y = TITLE_HEIGHT + BOX_MARGIN;
+        for (const std::string& line : promptLines) {
+          box.Text(BOX_MARGIN, y, line, BOX_TEXT_SIZE, BOX_BLACK, inner);
+          y += BOX_LINE;
+        }
+        box.Fill(BOX_MARGIN, fieldTop, width - BOX_MARGIN, fieldTop + fieldHeight, BOX_WHITE);
+        box.Frame(BOX_MARGIN, fieldTop, width - BOX_MARGIN, fieldTop + fieldHeight, BOX_DARK);
+        if (selected) {
+          // The offered answer shows selected, as typing replaces it.
+          const int shown = std::min(TextWidth(text, BOX_TEXT_SIZE), inner - 8);
+          box.Fill(BOX_MARGIN + 2, fieldTop + 2, BOX_MARGIN + 4 + shown, fieldTop + BOX_LINE + 2,
+                   BOX_TITLE);
+        }
+        const int typed = box.Text(BOX_MARGIN + 3, fieldTop + 3, text, BOX_TEXT_SIZE,
+                                   selected ? BOX_WHITE : BOX_BLACK, inner - 8, true);
+        const int caretX = BOX_MARGIN + 3 + typed + 1;
+        box.Fill(caretX, fieldTop + 3, caretX + 1, fieldTop + 1 + BOX_LINE, BOX_BLACK);
+        DrawButton(box, ok, "OK", true);
+        DrawButton(box, cancel, "キャンセル", false);
+      },
+      [&](const SDL_Event& e, int x, int y) {
+        switch (e.type) {
+          case SDL_TEXTINPUT:
+            if (selected) text.clear();
+            selected = false;
+            if (text.size() < 256) text += e.text.text;
+            return Outcome::REDRAW;
+          case SDL_KEYDOWN:
+            switch (e.key.keysym.sym) {
+              case SDLK_RETURN: case SDLK_KP_ENTER: return Outcome::ACCEPT;
+              case SDLK_ESCAPE: return Outcome::CANCEL;
+              case SDLK_BACKSPACE: {
+                if (text.empty()) return Outcome::KEEP;
+                // Remove one whole UTF-8 character, or the whole offered answer.
+                size_t end = text.size() - 1;
+                while (end > 0 && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) --end;
+                text.erase(selected ? 0 : end);
+                selected = false;
+                return Outcome::REDRAW;
+              }
+              default: return Outcome::KEEP;
+            }
+          case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT) return Outcome::KEEP;
+            if (ok.Contains(x, y)) return Outcome::ACCEPT;
+            if (cancel.Contains(x, y)) return Outcome::CANCEL;
+            return Outcome::KEEP;
+          default:
+            return Outcome::KEEP;
+        }
+      });
   if (accepted) answer = text;
   return accepted;
 }

@@ -103,6 +103,7 @@ void RunFrame() {
   CarryOutCommands();
   RefreshScreen();
   ProcessMessages();
+  PublishMenuBar();
   TestHooks::FrameComputed();
   WaitOutFrame();
   TestHooks::AfterFrame();

@@ -1,5 +1,5 @@
-// The entry procedure: reads the test command line, chooses the host, and runs the game until
-// the orderly exit ends it.
+// The entry procedure: reads the command line (test options and the window scale), chooses the
+// host, and runs the game until the orderly exit ends it.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +19,7 @@ namespace {
 constexpr const char* USAGE =
     "usage: orvante [--headless [--realtime]] [--frames N] [--seed N] [--data DIR]\n"
     "               [--record FILE | --input FILE] [--screenshot F:PATH]... [--stats FILE]\n"
+    "               [--window-screenshot F:PATH]... [--scale 1|2|3]\n"
     "               [--test-mode] [--switch N]... [--difficulty 0|1|2] [--start-stage S[:SECTION]]\n"
     "               [--autopilot]\n";
 
@@ -60,6 +61,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--stats") { ask.statsPath = v; ++i; }
     else if (a == "--switch" && ParseLong(v, 0, 9, n)) { ask.switches.push_back(static_cast<int>(n)); ++i; }
     else if (a == "--difficulty" && ParseLong(v, 0, 2, n)) { ask.difficulty = static_cast<int>(n); ++i; }
+    else if (a == "--scale" && ParseLong(v, 1, 3, n)) { ask.windowScale = static_cast<int>(n); ++i; }
     else if (a == "--start-stage") {
       const std::string text = v;
       const size_t colon = text.find(':');
@@ -73,14 +75,14 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
       ask.startSection = static_cast<int>(section);
       ++i;
     }
-    else if (a == "--screenshot") {
+    else if (a == "--screenshot" || a == "--window-screenshot") {
       const char* colon = std::strchr(v, ':');
       std::string frame = colon ? std::string(v, colon) : "";
       if (colon == nullptr || colon[1] == '\0' || !ParseLong(frame.c_str(), 0, 2000000000L, n)) {
-        std::fprintf(stderr, "orvante: --screenshot wants FRAME:PATH, not %s\n", v);
+        std::fprintf(stderr, "orvante: %s wants FRAME:PATH, not %s\n", a.c_str(), v);
         return false;
       }
-      ask.screenshots.emplace_back(n, std::string(colon + 1));
+      (a == "--screenshot" ? ask.screenshots : ask.windowShots).emplace_back(n, std::string(colon + 1));
       ++i;
     } else {
       std::fprintf(stderr, "orvante: bad option %s %s\n", a.c_str(), v);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "host/host.h"
 #include "types.h"
 
 // --- game modes: the screen the frame loop runs ---
@@ -105,6 +107,7 @@ struct MenuBarState {
   bool checkSOSWI[2] = {true, false};
   bool checkDESW[2] = {true, false};
   bool checkSERISW[2] = {false, true};
+  bool operator==(const MenuBarState&) const = default;
 };
 extern MenuBarState MenuBar;
 
@@ -123,6 +126,7 @@ enum MenuItemCode : int {
   ITEM_RSET = 203,
   ITEM_QUIT = 204,
   ITEM_WAITSET = 205,
+  ITEM_SCALE = 206,  // "拡大": the next window scale that fits the desktop
 };
 // The menu handlers of the main window.
 void HandleMenuClick(int item);
@@ -132,6 +136,20 @@ void RunWaitDialog();
 double LeadingNumber(const std::string& text);
 // Puts the check marks where the settings say (values outside a menu check nothing).
 void SyncMenuChecks();
+// The menu bar as the host's widget shows it: every menu and item with its caption, code,
+// visibility, enabling and check mark.
+std::vector<MenuView> DescribeMenuBar();
+// Hands the menu bar to the host when it differs from what the host shows (once a frame), or
+// always when asked (the display mode sets the window's size from it).
+void PublishMenuBar(bool evenIfUnchanged = false);
+
+// --- window scale: 1x, 2x or 3x, remembered in settings slot 12 (0 there: not chosen yet) ---
+// The scale the window shows; 0 while the host has no window to scale.
+extern int WindowScale;
+// The scale to show: the remembered one, or on first start the largest that fits the desktop.
+int WindowScaleToUse(int remembered, int largestFit);
+// The scale after `current` in the cycle 1, 2, 3, 1 ..., skipping those that do not fit.
+int NextWindowScale(int current, int largestFit);
 
 // --- display mode ---
 // 0 full screen, 1 window; other values change nothing.

@@ -34,6 +34,8 @@ void ApplyStartOptions() {
   for (int n : Asked.switches)
     if (n >= 0 && n < CountOf(TestSwitches)) TestSwitches[n] = -1;
   if (Asked.difficulty >= 0) Difficulty = static_cast<Integer>(Asked.difficulty);
+  // A scale asked for is remembered, as if chosen from the menu.
+  if (Asked.windowScale > 0) Settings[12] = static_cast<Integer>(Asked.windowScale);
 }
 
 void StartAskedStage() {
@@ -76,10 +78,22 @@ bool WriteScreenshot(const std::string& path) {
   return SavePng(path, client.width, client.height, client.pixels.data());
 }
 
+bool WriteWindowScreenshot(const std::string& path) {
+  Surface client;
+  ComposeClientPicture(client);
+  std::vector<uint32_t> window;
+  int width = 0, height = 0;
+  TheHost->WindowPicture(client.pixels.data(), client.width, client.height, window, width, height);
+  return SavePng(path, width, height, window.data());
+}
+
 void AfterFrame() {
   for (const auto& [frame, path] : Asked.screenshots)
     if (frame == FramesRun && !WriteScreenshot(path))
       std::fprintf(stderr, "orvante: could not write the screenshot %s\n", path.c_str());
+  for (const auto& [frame, path] : Asked.windowShots)
+    if (frame == FramesRun && !WriteWindowScreenshot(path))
+      std::fprintf(stderr, "orvante: could not write the window screenshot %s\n", path.c_str());
   if (Asked.stopAfterFrames >= 0 && FramesRun >= Asked.stopAfterFrames) ExitGame(0);
 }
 

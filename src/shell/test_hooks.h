@@ -1,6 +1,6 @@
-// What the test command line asks of a run: stop after N frames, screenshots after given frames,
-// a record of frame times and mode changes for the --stats file. The frame loop calls the hooks;
-// with nothing asked they do nothing.
+// What the command line asks of a run: stop after N frames, screenshots after given frames,
+// a record of frame times and mode changes for the --stats file, the window scale. The frame loop
+// calls the hooks; with nothing asked they do nothing.
 #pragma once
 
 #include <string>
@@ -12,10 +12,12 @@ namespace TestHooks {
 struct Request {
   long stopAfterFrames = -1;                                // --frames
   std::vector<std::pair<long, std::string>> screenshots;    // --screenshot F:PATH
+  std::vector<std::pair<long, std::string>> windowShots;    // --window-screenshot F:PATH
   std::string statsPath;                                    // --stats
   std::vector<int> switches;                                // --switch N, --test-mode (7)
   int difficulty = -1;                                      // --difficulty D
   int startStage = -1, startSection = 0;                    // --start-stage S[:SECTION]
+  int windowScale = 0;                                      // --scale N (1..3), 0 = as remembered
 };
 extern Request Asked;
 
@@ -31,5 +33,7 @@ void AfterFrame();     // the frame is over: screenshots, the frame limit
 void WriteStats();
 // Writes the window's client picture as PNG.
 bool WriteScreenshot(const std::string& path);
+// Writes what the window shows at scale 1, menu bar included, as PNG.
+bool WriteWindowScreenshot(const std::string& path);
 
 }  // namespace TestHooks

@@ -1,5 +1,6 @@
-// The main window: its menu bar state and menu handlers, the wait dialog, the caption, the
-// cursor, and the switch between window and full screen.
+// The main window: its menu bar (state, captions, what the host is shown) and menu handlers,
+// the wait dialog, the caption, the cursor, the window scale and the switch to full screen.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@
 MenuBarState MenuBar;
 std::string WindowCaption;
 bool FullScreenShown = false;
+int WindowScale = 0;
 
 namespace {
 int CursorCounter = 0;  // the platform's display counter; the cursor shows while it is >= 0
@@ -21,6 +23,140 @@ template <int N>
 void CheckOnly(bool (&items)[N], int value) {
   for (int i = 0; i < N; ++i) items[i] = (i == value);
 }
+}  // namespace
+
+// --- the menu bar's words ---
+namespace {
+
+constexpr const char* ON_OFF[2] = {"あり", "なし"};
+constexpr const char* DIFFICULTY_ITEMS[3] = {"EXPERT", "HARD", "NORMAL"};
+// Guarder weapons 1..8 and ship weapons 0..7, written as they always were (the odd half-width
+// letters included).
+constexpr const char* GUARDER_WEAPON_ITEMS[8] = {"Ｖバルカン", "Ｓスプレッド", "Ｆファイア", "Ｗワイド",
+                                                 "Ｒリング",   "Ｂバウンド",   "D分裂",     "Ｌレｰザー"};
+constexpr const char* SHIP_WEAPON_ITEMS[8] = {"Vバルカン", "Ｓプレッド", "Ｆファイア", "Ｗワイド",
+                                              "Ｒリング",  "Ｂバウンド", "Ｄ分裂",     "Ｌレーザー"};
+
+// The top-level menus in the order of the bar, with their captions. "拡大" sits beside "全画面"
+// and shows with it.
+struct TopMenu {
+  MenuTop menu;
+  const char* caption;
+  int code;  // 0: opens its items
+};
+constexpr TopMenu TOP_MENUS[] = {
+    {MENU_OP1, "難易度", 0},
+    {MENU_WAITSET, "ウェイト", ITEM_WAITSET},
+    {MENU_OOMENU, "オプション", 0},
+    {MENU_OPMUTE, "無敵", ITEM_OPMUTE},
+    {MENU_OPATARI, "当たり判定", ITEM_OPATARI},
+    {MENU_SCRENNOPI, "全画面", ITEM_SCRENNOPI},
+    {MENU_SCRENNOPI, "拡大", ITEM_SCALE},
+    {MENU_RSET, "リセット", ITEM_RSET},
+    {MENU_QUIT, "終了", ITEM_QUIT},
+};
+
+MenuView Item(const std::string& caption, int code, bool checked = false) {
+  MenuView v;
+  v.caption = caption;
+  v.code = code;
+  v.checked = checked;
+  return v;
+}
+
+// A submenu of choices: item i sends firstCode + i and carries check mark i.
+template <int N>
+MenuView Choices(const char* caption, int firstCode, const char* const (&captions)[N],
+                 const bool (&checks)[N], bool enabled = true) {
+  MenuView v = Item(caption, 0);
+  v.enabled = enabled;
+  for (int i = 0; i < N; ++i) v.items.push_back(Item(captions[i], firstCode + i, checks[i]));
+  return v;
+}
+
+MenuView OptionsMenu() {
+  MenuView v;
+  v.items.push_back(Choices("音楽", ITEM_MUSWI, ON_OFF, MenuBar.checkMUSWI, MenuBar.enabledMusic));
+  v.items.push_back(Choices("効果音", ITEM_SOSWI, ON_OFF, MenuBar.checkSOSWI, MenuBar.enabledSound));
+  v.items.push_back(Choices("デモ", ITEM_DESW, ON_OFF, MenuBar.checkDESW));
+  v.items.push_back(Choices("ショット中のガ－ダ－固定", ITEM_SERISW, ON_OFF, MenuBar.checkSERISW));
+  const bool unchecked[8] = {};
+  v.items.push_back(Choices("ウェポン", ITEM_OWEPN + 1, GUARDER_WEAPON_ITEMS, unchecked));
+  v.items.push_back(Choices("自機ウェポン", ITEM_OWEPN2, SHIP_WEAPON_ITEMS, unchecked));
+  return v;
+}
+
+}  // namespace
+
+std::vector<MenuView> DescribeMenuBar() {
+  std::vector<MenuView> bar;
+  for (const TopMenu& top : TOP_MENUS) {
+    MenuView v;
+    if (top.menu == MENU_OP1)
+      v = Choices("", ITEM_NALV, DIFFICULTY_ITEMS, MenuBar.checkNALV);
+    else if (top.menu == MENU_OOMENU)
+      v = OptionsMenu();
+    v.caption = top.caption;
+    v.code = top.code;
+    v.visible = MenuBar.visible[top.menu];
+    v.enabled = MenuBar.enabled[top.menu];
+    if (top.code == ITEM_SCALE) {
+      // The caption shows the scale in use; with nothing else that fits, there is no choice.
+      if (WindowScale > 0) v.caption += " ×" + std::to_string(WindowScale);
+      v.enabled = WindowScale > 1 || TheHost->LargestWindowScale() > 1;
+    }
+    bar.push_back(std::move(v));
+  }
+  return bar;
+}
+
+void PublishMenuBar(bool evenIfUnchanged) {
+  // The host's menu is rebuilt only when something it shows has changed.
+  static const Host* shownOn = nullptr;
+  static MenuBarState shown;
+  static int shownScale = -1;
+  if (!evenIfUnchanged && shownOn == TheHost && shown == MenuBar && shownScale == WindowScale) return;
+  TheHost->SetMenu(DescribeMenuBar());
+  shownOn = TheHost;
+  shown = MenuBar;
+  shownScale = WindowScale;
+}
+
+// --- window scale ---
+int WindowScaleToUse(int remembered, int largestFit) {
+  if (remembered >= 1 && remembered <= 3) return remembered;
+  return std::clamp(largestFit, 1, 3);
+}
+
+int NextWindowScale(int current, int largestFit) {
+  int next = current;
+  for (int step = 0; step < 3; ++step) {
+    next = next % 3 + 1;
+    if (next == 1 || next <= largestFit) return next;
+  }
+  return 1;
+}
+
+namespace {
+
+// Shows the window at the remembered scale, choosing one on first start. A host without a
+// scalable window (headless runs) leaves the remembered choice alone.
+void ApplyWindowScale() {
+  const int largest = TheHost->LargestWindowScale();
+  if (largest < 1) return;
+  Settings[12] = static_cast<Integer>(WindowScaleToUse(Settings[12], largest));
+  WindowScale = Settings[12];
+  TheHost->SetWindowScale(WindowScale);
+}
+
+void ChangeWindowScale() {
+  const int largest = TheHost->LargestWindowScale();
+  if (largest < 1) return;
+  Settings[12] = static_cast<Integer>(NextWindowScale(WindowScale, largest));
+  WindowScale = Settings[12];
+  TheHost->SetWindowScale(WindowScale);
+}
+
 }  // namespace
 
 void SyncMenuChecks() {
@@ -49,6 +185,7 @@ void SetDisplayMode(Integer screen) {
     TheHost->SetFullScreen(true);
     FullScreenShown = true;
     for (bool& v : MenuBar.visible) v = false;
+    PublishMenuBar(true);
     MSCREEN.left = 80;
     MSCREEN.top = 0;
     MESWI.left = 110;
@@ -63,6 +200,10 @@ void SetDisplayMode(Integer screen) {
       for (MenuTop m : {MENU_OPMUTE, MENU_OPATARI, MENU_OP1, MENU_WAITSET, MENU_OOMENU})
         MenuBar.visible[m] = true;
     }
+    // The strip's height and the scale set the window's size, so both come before it.
+    PublishMenuBar(true);
+    ApplyWindowScale();
+    PublishMenuBar();
     MESWI.left = 30;
     MESWI.top = 300;
     MSCREEN.left = 0;
@@ -149,5 +290,7 @@ void HandleMenuClick(int item) {
     ExitGame(0);
   } else if (item == ITEM_WAITSET) {
     RunWaitDialog();
+  } else if (item == ITEM_SCALE) {
+    ChangeWindowScale();
   }
 }

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The window under a virtual X display: recorded inputs lead to the title (plain and in test
+# mode, where a replayed click on the wait menu opens the input box that closes itself), the
+# options, the sound test, the stage select and the game over menu, and each is written as the
+# window shows it, menu bar included. Then real mouse clicks on the menu bar: the first start
+# picks the largest scale that fits, "拡大" changes it, "全画面" switches to full screen.
+# A missing data file shows its message in the window and the game ends instead of hanging.
+# ORVANTE_WINDOW_SHOTS=DIR keeps the screenshots there.
+set -euo pipefail
+bin=$1
+data=$2
+replays=$(cd "$(dirname "$0")" && pwd)/replays
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "Xvfb and xdotool are needed (./test installs them)"; exit 1
+fi
+tmp=$(mktemp -d)
+display=":$((100 + RANDOM % 800))"
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+cp -r "$data" "$tmp/d"
+
+# A desktop where the window fits twice but not three times (521 x 3 > 1200).
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+# Nobody is there to close a box: each closes itself (Cancel for the input box).
+export ORVANTE_DIALOG_TIMEOUT_MS=500
+
+# data.dat: 21 little-endian 16-bit slots.
+settings() {
+  local out=$1; shift
+  : > "$out"
+  for v in "$@"; do printf "\\x$(printf %02x $((v & 255)))\\x$(printf %02x $(((v >> 8) & 255)))" >> "$out"; done
+}
+# Frame wait 0 (the run goes flat out), both clear records NORMAL (EXTRA and MUSIC offered),
+# a game saved at stage 3, scale 1.
+play_settings() { settings "$tmp/d/data.dat" 2 0 0 0 0 1 1 1 2 0 12 12 1 0 0 3 2 1 2 3 4; }
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+
+# shoot NAME REPLAY FRAME [options...]: the window after FRAME, to $tmp/NAME.png.
+shoot() {
+  local name=$1 replay=$2 frame=$3; shift 3
+  play_settings
+  "$bin" --data "$tmp/d" --input "$replays/$replay" --frames $((frame + 1)) \
+    --window-screenshot "$frame:$tmp/$name.png" "$@" 2> "$tmp/$name.err" || {
+    echo "$name: the run failed"; cat "$tmp/$name.err"; exit 1; }
+  [ -s "$tmp/$name.png" ] || { echo "$name: no screenshot"; exit 1; }
+}
+
+shoot title title.rec 100
+shoot title-test-mode title_wait_dialog.rec 100 --test-mode
+shoot options options.rec 150
+shoot sound-test sound_test.rec 150
+shoot stage-select stage_select.rec 150
+# The game over comes when the idle ship has lost every life; the headless run says when.
+play_settings
+"$bin" --headless --data "$tmp/d" --input "$replays/game_over.rec" --frames 15000 --stats "$tmp/go.json"
+over=$(grep -o '{"frame": [0-9]*, "mode": 4}' "$tmp/go.json" | head -n 1 | grep -o '[0-9][0-9]*' | head -n 1 || true)
+[ -n "$over" ] || { echo "no game over in 15000 frames: $(cat "$tmp/go.json")"; exit 1; }
+shoot game-over game_over.rec $((over + 40))
+
+# The menu bar stands above the 480 x 499 client area; one line of it normally, two with the
+# test menus, which do not fit one line.
+title=$(png_size "$tmp/title.png")
+test_mode=$(png_size "$tmp/title-test-mode.png")
+[ "${title%x*}" -eq 480 ] && [ "${title#*x}" -gt 499 ] || { echo "title window is $title"; exit 1; }
+[ "${test_mode#*x}" -gt "${title#*x}" ] || { echo "test menus: $test_mode, plain: $title"; exit 1; }
+for shot in options sound-test stage-select game-over; do
+  [ "$(png_size "$tmp/$shot.png")" = "$title" ] || { echo "$shot is $(png_size "$tmp/$shot.png")"; exit 1; }
+done
+# The replayed click on the wait menu opened the input box, and the box closed itself.
+grep -q 'ウェイト設定' "$tmp/title-test-mode.err" && grep -q 'closed itself' "$tmp/title-test-mode.err" || {
+  echo "the wait dialog did not open and close: $(cat "$tmp/title-test-mode.err")"; exit 1; }
+if [ -n "${ORVANTE_WINDOW_SHOTS:-}" ]; then mkdir -p "$ORVANTE_WINDOW_SHOTS"; cp "$tmp"/*.png "$ORVANTE_WINDOW_SHOTS"; fi
+
+# --- real clicks on the menu bar ---
+# First start (slot 12 = 0): the window comes up at the largest scale that fits, 2.
+settings "$tmp/d/data.dat" 2 30 0 0 0 1 1 1 2 0 0 0 0 0 0 0 2 1 2 3 4
+"$bin" --data "$tmp/d" --record "$tmp/clicks.rec" 2> "$tmp/clicks.err" &
+game=$!
+win=$(xdotool search --sync --name '^ORVANTE ZURAR$' | head -n 1)
+geometry() { xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p'; }
+expect_geometry() {
+  for _ in $(seq 50); do [ "$(geometry)" = "$1" ] && return 0; sleep 0.1; done
+  echo "$2: the window is $(geometry), not $1"; exit 1
+}
+expect_geometry 960x1042 "first start"
+# "拡大" is the second menu: a click there at scale 2 goes on to 1 (3 does not fit).
+xdotool mousemove --window "$win" 190 22 click 1
+expect_geometry 480x521 "after 拡大"
+# "全画面" is the first. Without a window manager X cannot show full screen, so the game's own
+# record of it tells: the screen slot is 0 when the game ends.
+xdotool mousemove --window "$win" 20 10 click 1
+for _ in $(seq 50); do grep -q ' M 202$' "$tmp/clicks.rec" && break; sleep 0.1; done
+xdotool windowfocus --sync "$win" || true
+xdotool keydown Escape; sleep 0.2; xdotool keyup Escape
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$game" || status=$?
+game=
+[ "$status" -eq 0 ] || { echo "exit status $status: $(cat "$tmp/clicks.err")"; exit 1; }
+grep -q ' M 206$' "$tmp/clicks.rec" && grep -q ' M 202$' "$tmp/clicks.rec" || {
+  echo "the menu clicks were not recorded: $(cat "$tmp/clicks.rec")"; exit 1; }
+slot() { od -An -tu2 -j$(($1 * 2)) -N2 "$tmp/d/data.dat" | tr -d ' '; }
+# Full screen chosen, and the scale chosen last remembered in slot 12.
+[ "$(slot 6)" = 0 ] || { echo "screen slot is $(slot 6) after 全画面"; exit 1; }
+[ "$(slot 12)" = 1 ] || { echo "scale slot is $(slot 12) after 拡大"; exit 1; }
+
+# --- a missing data file: the message in the window, then the game ends (status 1) ---
+rm "$tmp/d/bg.map"
+status=0
+timeout 60 "$bin" --data "$tmp/d" 2> "$tmp/missing.err" || status=$?
+[ "$status" -eq 1 ] || { echo "missing bg.map: status $status"; cat "$tmp/missing.err"; exit 1; }
+grep -q 'bg.map' "$tmp/missing.err" && grep -q 'closed itself' "$tmp/missing.err" || {
+  echo "no message for the missing file: $(cat "$tmp/missing.err")"; exit 1; }
+echo "window OK"
