@@ -98,7 +98,9 @@ TEST_F(EnemyBehaviourTest, LeaveAndMarginRulesAtTheEdges) {
     e.vy = k.vy;
     EXPECT_EQ(ApplyLeaveRule(e), !k.stays);
     EXPECT_EQ(e.active, k.stays ? 1 : 0);
-    if (!k.stays) EXPECT_EQ(e.y, 600);
+    if (!k.stays) {
+      EXPECT_EQ(e.y, 600);
+    }
   }
   struct Margin {
     double x, y;
@@ -403,7 +405,9 @@ TEST_F(EnemyBehaviourTest, AMortarLobsSixBombsToTheShipsSide) {
   EXPECT_EQ(ShotsOfKind(13), 6);
   EXPECT_EQ(Enemies[s].counters[0], 0);
   for (const EnemyShot& sh : EnemyShots)
-    if (sh.active != 0) EXPECT_EQ(sh.vx, 3);
+    if (sh.active != 0) {
+      EXPECT_EQ(sh.vx, 3);
+    }
 }
 
 TEST_F(EnemyBehaviourTest, AFlameGunSpitsNineFlamesACycle) {
@@ -413,7 +417,9 @@ TEST_F(EnemyBehaviourTest, AFlameGunSpitsNineFlamesACycle) {
   EXPECT_EQ(SoundsOf(7), 9);
   EXPECT_EQ(Enemies[s].counters[2], 0);  // the cycle restarts
   for (const EnemyShot& sh : EnemyShots)
-    if (sh.active != 0) EXPECT_LT(sh.vy, 0);  // straight up
+    if (sh.active != 0) {
+      EXPECT_LT(sh.vy, 0);  // straight up
+    }
 }
 
 // ---- walkers and crawlers ----

@@ -205,7 +205,9 @@ TEST_F(FrontEndTest, GameOverContinueSaveAndEnd) {
       EXPECT_EQ(ShipWeapon, 2);
     }
     EXPECT_EQ(Settings[15], c.downs == 1 ? 3 : 0);
-    if (c.downs == 1) EXPECT_EQ(Settings[16], 1);
+    if (c.downs == 1) {
+      EXPECT_EQ(Settings[16], 1);
+    }
   }
 }
 

@@ -195,7 +195,9 @@ TEST_F(PlayerTest, ALossLeadsToTheBannerGameOverOrARespawnInPlace) {
       EXPECT_EQ(PlayerX, 224);
       EXPECT_EQ(PlayerY, 485);
     }
-    if (c.state == 1 || c.state == 2) EXPECT_EQ(SceneVars[10], 60 - 1);  // counting already
+    if (c.state == 1 || c.state == 2) {
+      EXPECT_EQ(SceneVars[10], 60 - 1);  // counting already
+    }
   }
 }
 
