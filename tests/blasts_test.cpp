@@ -311,7 +311,7 @@ TEST_F(BlastTest, ABossGoesDownInAHundredFramesAndHandsTheClockBack) {
   EXPECT_EQ(SceneVars[20], 0);
 
   // A part cleared with its boss waits silently from wherever its own count stood.
-  Sounds().clear();
+  ClearSounds();
   EnemySlot& arm = PlaceEnemy(5, 302, 64, 0, 64, 128);
   arm.counters[0] = 30;
   SceneVars[20] = 1.0;
@@ -375,7 +375,7 @@ TEST_F(BlastTest, AFallingWreckIsGoneBelowTheFieldSplashesInStageTwoAndRestsOnGr
   EXPECT_EQ(CountType(36), 0);
 
   StageNumber = 2;
-  Sounds().clear();
+  ClearSounds();
   EnemySlot& f = PlaceEnemy(3, 303, 200, 460, 64, 64);
   f.vy = 11;
   RunDying(3);

@@ -310,7 +310,7 @@ TEST_F(EnemyBehaviourTest, ALeaperFansAtTheTopAndFiresOnceMoreOnTheWayDown) {
     SCOPED_TRACE(difficulty);
     for (EnemyShot& sh : EnemyShots) sh = EnemyShot{};
     for (Blast& b : Blasts) b = Blast{};
-    Sounds().clear();
+    ClearSounds();
     Difficulty = difficulty;
     const Integer s = Spawn(102);
     EXPECT_EQ(BlastsOfType(36), 1);  // the splash it comes out of

@@ -18,51 +18,11 @@
 #include "stage/stage.h"
 #include "support.h"
 
-// The headless host, plus a list of the effect numbers handed to the wave channel.
-class SoundRecordingHost : public Host {
- public:
-  SoundRecordingHost() : inner_(CreateHeadlessHost(false)) {}
-  std::vector<int> sounds;
-
-  uint32_t NowMs() override { return inner_->NowMs(); }
-  void SleepMs(uint32_t ms) override { inner_->SleepMs(ms); }
-  bool PollEvent(HostEvent& event) override { return inner_->PollEvent(event); }
-  int JoyCount() override { return 0; }
-  bool JoyCapabilities(int, JoyCaps&) override { return false; }
-  bool JoyRead(int, JoyReading&) override { return false; }
-  bool ShowsWindow() override { return false; }
-  void Present(const uint32_t*, int, int) override {}
-  void SetFullScreen(bool) override {}
-  void SetClientSize(int, int) override {}
-  void CenterWindow() override {}
-  void SetCaption(const std::string&) override {}
-  void ShowMouseCursor(bool) override {}
-  int MenuBarHeight() override { return 0; }
-  void MessageBox(const std::string&, const std::string&) override {}
-  bool InputBox(const std::string&, const std::string&, const std::string&, std::string&) override {
-    return false;
-  }
-  void MidiClose() override {}
-  bool MidiOpen(const std::string&) override { return false; }
-  void MidiPlayFrom(int) override {}
-  void MidiPlay() override {}
-  bool MidiStopped() override { return true; }
-  bool MidiOpened() override { return false; }
-  void MidiSeekStart() override {}
-  // ".../s16.wav" is effect 16.
-  void PlayWave(const std::string& path) override {
-    const auto at = path.rfind("/s");
-    if (at != std::string::npos) sounds.push_back(std::stoi(path.substr(at + 2, 2)));
-  }
-
- private:
-  std::unique_ptr<Host> inner_;
-};
 
 class EnemyFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = std::make_unique<SoundRecordingHost>();
+    host_ = std::make_unique<FakeHost>();
     TheHost = host_.get();
     LoadGeneratedSheets();
     for (EnemySlot& e : Enemies) e = EnemySlot{};
@@ -131,7 +91,9 @@ class EnemyFieldTest : public ::testing::Test {
     for (const Blast& b : Blasts) n += b.active != 0;
     return n;
   }
-  std::vector<int>& Sounds() { return host_->sounds; }
+  // The sound effects played so far in this test.
+  std::vector<int> Sounds() const { return host_->SoundEffects(); }
+  void ClearSounds() { host_->calls.clear(); }
 
-  std::unique_ptr<SoundRecordingHost> host_;
+  std::unique_ptr<FakeHost> host_;
 };

@@ -225,7 +225,7 @@ TEST_F(EnemyShotTest, ALargeShotStopsWhereTheShipWasWaitsAndBurstsIntoARing) {
   for (Integer difficulty : {DIFFICULTY_NORMAL, DIFFICULTY_EXPERT}) {
     SCOPED_TRACE(difficulty);
     for (EnemyShot& s : EnemyShots) s = EnemyShot{};
-    Sounds().clear();
+    ClearSounds();
     Difficulty = difficulty;
     PlayerY = 224;
     EnemySlot& tower = PlaceEnemy(2, 106, 350, 100, 96, 128);

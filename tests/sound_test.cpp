@@ -10,42 +10,6 @@
 
 namespace {
 
-// A host that writes down every music and wave call; the rest does nothing.
-class RecordingHost final : public Host {
- public:
-  std::vector<std::string> calls;
-  bool opened = false, stopped = false;
-
-  void MidiClose() override { calls.push_back("close"); }
-  bool MidiOpen(const std::string& path) override {
-    calls.push_back("open " + path);
-    return true;
-  }
-  void MidiPlayFrom(int sixteenths) override { calls.push_back("from " + std::to_string(sixteenths)); }
-  void MidiPlay() override { calls.push_back("play"); }
-  bool MidiStopped() override { return stopped; }
-  bool MidiOpened() override { return opened; }
-  void MidiSeekStart() override { calls.push_back("seek start"); }
-  void PlayWave(const std::string& path) override { calls.push_back("wave " + path); }
-
-  uint32_t NowMs() override { return 0; }
-  void SleepMs(uint32_t) override {}
-  bool PollEvent(HostEvent&) override { return false; }
-  int JoyCount() override { return 0; }
-  bool JoyCapabilities(int, JoyCaps&) override { return false; }
-  bool JoyRead(int, JoyReading&) override { return false; }
-  void Present(const uint32_t*, int, int) override {}
-  void SetFullScreen(bool) override {}
-  void SetClientSize(int, int) override {}
-  void CenterWindow() override {}
-  void SetCaption(const std::string&) override {}
-  void ShowMouseCursor(bool) override {}
-  int MenuBarHeight() override { return 0; }
-  void MessageBox(const std::string&, const std::string&) override {}
-  bool InputBox(const std::string&, const std::string&, const std::string&, std::string&) override {
-    return false;
-  }
-};
 
 using Calls = std::vector<std::string>;
 
@@ -67,7 +31,7 @@ class SoundTest : public HeadlessTest {
     MusicLoops = SoundHoldFrames = 0;
     HeadlessTest::TearDown();
   }
-  RecordingHost host;
+  FakeHost host;
   std::string savedFolder;
   Integer savedSettings[21];
 };
@@ -122,8 +86,8 @@ TEST_F(SoundTest, TheTimerRestartsAStoppedLoopingTuneFromTheVeryStart) {
   for (const auto& c : cases) {
     host.calls.clear();
     MusicLoops = c.loops;
-    host.opened = c.opened;
-    host.stopped = c.stopped;
+    host.midiOpened = c.opened;
+    host.midiStopped = c.stopped;
     RestartMusicIfStopped();
     EXPECT_EQ(host.calls, c.calls) << "loops " << c.loops << " opened " << c.opened
                                    << " stopped " << c.stopped;

@@ -13,8 +13,12 @@
 // A host for tests that need to steer what the system answers: a virtual clock like the
 // headless host, a joystick that reports what the test sets, an input box that gives scripted
 // answers, and a record of the message boxes shown.
-class FakeHost final : public Host {
+class FakeHost : public Host {
  public:
+  // Every music and wave call, in order ("open PATH", "from 15", "play", "close", "seek start",
+  // "wave PATH"), and what the music player answers when asked.
+  std::vector<std::string> calls;
+  bool midiOpened = false, midiStopped = true;
   uint32_t clock = 0;
   bool joystickPresent = false;
   JoyCaps joyCaps;
@@ -63,14 +67,27 @@ class FakeHost final : public Host {
     answer = inputAnswer;
     return !inputCancelled;
   }
-  void MidiClose() override {}
-  bool MidiOpen(const std::string&) override { return false; }
-  void MidiPlayFrom(int) override {}
-  void MidiPlay() override {}
-  bool MidiStopped() override { return true; }
-  bool MidiOpened() override { return false; }
-  void MidiSeekStart() override {}
-  void PlayWave(const std::string&) override {}
+  void MidiClose() override { calls.push_back("close"); }
+  bool MidiOpen(const std::string& path) override {
+    calls.push_back("open " + path);
+    return true;
+  }
+  void MidiPlayFrom(int sixteenths) override { calls.push_back("from " + std::to_string(sixteenths)); }
+  void MidiPlay() override { calls.push_back("play"); }
+  bool MidiStopped() override { return midiStopped; }
+  bool MidiOpened() override { return midiOpened; }
+  void MidiSeekStart() override { calls.push_back("seek start"); }
+  void PlayWave(const std::string& path) override { calls.push_back("wave " + path); }
+
+  // The effect numbers the wave channel was handed (".../s16.wav" is effect 16).
+  std::vector<int> SoundEffects() const {
+    std::vector<int> out;
+    for (const std::string& c : calls) {
+      const auto at = c.rfind("/s");
+      if (c.rfind("wave ", 0) == 0 && at != std::string::npos) out.push_back(std::stoi(c.substr(at + 2, 2)));
+    }
+    return out;
+  }
 };
 
 // Installs a fake host for the test's lifetime.
