@@ -357,7 +357,7 @@ void Lettering(cairo_t* cr, const std::string& text, double x, double y, double 
   cairo_set_font_matrix(cr, &fm);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, text.c_str(), &ext);
-  const double margin = style.outlinePx + style.glowPx + 1;
+  const double margin = style.outlinePx + style.glowPx + 1 + style.depthPx * 0.6;
   const double aw = std::max(w - 2 * margin, 1.0), ah = std::max(h - 2 * margin, 1.0);
   double sx = aw / std::max(ext.width, 1.0), sy = ah / std::max(ext.height, 1.0);
   // Keep the letters' proportions within a quarter either way; big boxes get big letters.
@@ -367,23 +367,48 @@ void Lettering(cairo_t* cr, const std::string& text, double x, double y, double 
   cairo_matrix_init(&fm, ref * sx, 0, -style.slant * ref * sy, ref * sy, 0, 0);
   cairo_set_font_matrix(cr, &fm);
   cairo_text_extents(cr, text.c_str(), &ext);
-  const double ox = x + (w - ext.width) / 2 - ext.x_bearing;
-  const double oy = y + (h - ext.height) / 2 - ext.y_bearing;
+  const double ox = x + (w - ext.width - style.depthPx * 0.6) / 2 - ext.x_bearing;
+  const double oy = y + (h - ext.height - style.depthPx) / 2 - ext.y_bearing;
   cairo_new_path(cr);
   cairo_move_to(cr, ox, oy);
   cairo_text_path(cr, text.c_str());
   cairo_path_t* path = cairo_copy_path(cr);
 
-  // Halo: widest and darkest first, each ring brighter and nearer the letters.
+  // The extruded block: the letters repeated one pixel further down and right at a time.
+  const int depth = static_cast<int>(std::ceil(style.depthPx));
+  auto depthCopies = [&](double stepFrom) {
+    cairo_new_path(cr);
+    for (int k = depth; k >= stepFrom; --k) {
+      cairo_save(cr);
+      cairo_translate(cr, k * 0.6, k);
+      cairo_append_path(cr, path);
+      cairo_restore(cr);
+    }
+  };
+  // Halo: widest and darkest first, each ring brighter and nearer the letters (and their block).
   const int rings = 4;
   if (style.glowPx > 0) {
     for (int i = 0; i < rings; ++i) {
       const double t = static_cast<double>(i) / rings;
-      cairo_new_path(cr);
-      cairo_append_path(cr, path);
+      depthCopies(0);
       SetColor(cr, Mix(Scale(style.glow, 0.12), style.glow, (i + 1.0) / rings));
       cairo_set_line_width(cr, 2 * (style.outlinePx + style.glowPx * (1 - t)));
       cairo_stroke(cr);
+    }
+  }
+  if (depth > 0) {
+    depthCopies(1);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 2 * style.outlinePx);
+    cairo_stroke(cr);
+    for (int k = depth; k >= 1; --k) {
+      cairo_new_path(cr);
+      cairo_save(cr);
+      cairo_translate(cr, k * 0.6, k);
+      cairo_append_path(cr, path);
+      cairo_restore(cr);
+      SetColor(cr, Mix(style.depthTop, style.depthBottom, (k - 1.0) / std::max(1, depth - 1)));
+      cairo_fill(cr);
     }
   }
   cairo_new_path(cr);

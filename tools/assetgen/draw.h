@@ -133,6 +133,8 @@ struct LetterStyle {
   double glowPx = 3.0;        // 0: no halo
   bool bevel = true;          // a light inner edge along the upper left of each stroke
   double slant = 0.22;        // italic shear (x per y)
+  double depthPx = 0;         // extruded block behind the letters, down and to the right
+  Rgb depthTop{0, 0, 0}, depthBottom{0, 0, 0};  // its colour near the letters and at its far end
 };
 
 // Bold italic capitals fitted into the box (x, y, w, h), centred. The halo is drawn opaque and

@@ -15,6 +15,8 @@ void DrawGuarderSheet(Canvas& canvas, int index);   // OPTPL 0 blue, 1 red
 
 // sprites_enemies.cpp
 void DrawEnemySheet(Canvas& canvas, int index);     // EN 1..56
+// contact_enemies.cpp: gfx/contact-enemies.png and gfx/contact-bosses.png from the written sheets
+bool WriteEnemyContactSheets(const std::string& gfxDir);
 
 // sheets_effects.cpp
 void DrawEffectSheet(Canvas& canvas, int index);    // TOKU: shots, blasts, beams, items
@@ -105,3 +107,8 @@ std::vector<MapFile> BuildMaps();
 // Strip pictures of every stage's routes through its maps (front tiles over the back layer) and of
 // the back-layer routes, for looking at the maps without the game. False when a file fails.
 bool WriteMapPreviews(const std::string& dir);
+
+// contact_sheets.cpp
+// The family contact sheets gfx/contact-{effects,player,tiles,banners}.png of a written data
+// folder, for reviewing the art by eye. False when a file cannot be written.
+bool WriteFamilyContactSheets(const std::string& dataDir);

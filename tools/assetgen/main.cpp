@@ -375,6 +375,8 @@ int main(int argc, char** argv) {
     failures += CheckDataSet(dir, &checked);
     if (contact.empty()) contact = BuildContactSheet(checked);
     WriteFile(dir / "gfx" / "contact.png", contact);
+    if (dir == dirs.front()) WriteFamilyContactSheets(dir.string());
+    if (dir == dirs.front()) WriteEnemyContactSheets((dir / "gfx").string());
   }
   if (!zoo.empty() && !WriteZooMaps(zoo.string())) return 1;
   const double ms =

@@ -1,477 +1,564 @@
-// The enemy sheets EN 1..56: craft, turrets, walkers, sea and alien things, boss parts and the
-// scenery strip. Each sheet is a grid of equal cells; one table row says what lives on it.
+// The enemy sheets EN 1..56, cell by cell after the layout in enemy_layout.h; this file draws the
+// craft: small flyers, gunships and cruisers, missiles, rocks and the alien things that fly.
+//
+// The cell layout of every sheet (cell size, columns x rows, what each column and row shows, the
+// kinds that use it) is the table ENEMY_SHEET_LAYOUT at the top of enemy_layout.h, which the art
+// test checks against the enemy code; DrawEnemySheet walks its grid and hands each cell to the
+// drawer of its sheet here, in sprites_ground.cpp or in sprites_bosses.cpp.
+//
+// Families by look: small flyers steel blue-grey with red sensor eyes, facing left unless their
+// kind enters from the left; large ships gunmetal with gold or red trim; the alien things violet
+// and green with pulsing lights; rocks brown-grey stone.
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "enemy_art.h"
+#include "enemy_layout.h"
 #include "families.h"
 
 namespace {
 
-enum EnemyKind : uint8_t {
-  KIND_FLYER,     // small craft, red eye, faces left (second row faces right)
-  KIND_SWOOPER,   // swept wings, banks from frame to frame
-  KIND_SAUCER,    // disc with a dome and running rim lights
-  KIND_TURRET,    // dome and barrel; columns aim from left over the top to the right; row 1 hangs
-  KIND_HATCH,     // ground hatch whose lid opens over the frames; row 1 hangs
-  KIND_CANNON,    // heavy gun on treads, barrel raising over the frames
-  KIND_WALKER,    // body on two jointed legs, walk cycle along the row
-  KIND_CRAWLER,   // shell with clamping legs; row 0 on the floor, row 1 on the ceiling
-  KIND_HOPPER,    // crouches and springs along the row
-  KIND_ROCK,      // tumbling stone, a different stone per row
-  KIND_SEA,       // teal and white sea craft with bow spray
-  KIND_ALIEN,     // violet pod with pulsing green lights
-  KIND_CORE,      // armoured boss core, shutters opening along the row
-  KIND_PLATES,    // boss hull pieces: plates, pipes, vents, a core housing
-  KIND_SCENERY,   // buildings and trees on the ground line
-  KIND_MISSILE,   // warhead, body, fins and exhaust
-  KIND_POD,       // capsule carrier with a glowing band
+const Ramp& Steel() { return RampOf(MAT_STEEL); }
+const Ramp& Glass() { return RampOf(MAT_GLASS); }
+
+// The frame as a fraction of the row: 0, 1/n, ...
+double Phase(const CellInfo& c) { return static_cast<double>(c.column) / c.columns; }
+
+// Rows that face right are drawn facing left and mirrored.
+void FaceLeftUnless(cairo_t* cr, const CellInfo& c, bool right) {
+  if (right) MirrorX(cr, c.width);
+}
+
+// ---- a tiny projection for craft seen turning ----
+
+// Model space: x forward (the nose), y down the screen, z towards the viewer before turning.
+struct Point3 {
+  double x, y, z;
+};
+struct View {
+  double cx, cy, yaw;  // yaw 0: nose to the right; pi: to the left; pi/2: at the viewer
+  double X(const Point3& p) const { return cx + p.x * std::cos(yaw) - p.z * std::sin(yaw); }
+  double Y(const Point3& p) const { return cy + p.y; }
+  double Depth(const Point3& p) const { return p.x * std::sin(yaw) + p.z * std::cos(yaw); }
 };
 
-struct EnemySheet {
-  int index;
-  int cellW, cellH;  // 0: the whole sheet is one cell
-  EnemyKind kind;
-  Material material;
+struct Face3 {
+  std::vector<Point3> points;
+  const Ramp* ramp;
 };
 
-// What each enemy sheet shows, and the cell size it is drawn in.
-constexpr EnemySheet ENEMY_SHEETS[] = {
-    {1, 64, 64, KIND_CANNON, MAT_OLIVE},      {2, 64, 64, KIND_SAUCER, MAT_STEEL},
-    {3, 64, 64, KIND_CORE, MAT_STEEL},        {4, 32, 32, KIND_FLYER, MAT_STEEL},
-    {5, 32, 32, KIND_SWOOPER, MAT_STEEL},     {6, 32, 32, KIND_TURRET, MAT_OLIVE},
-    {7, 32, 32, KIND_HATCH, MAT_RUST},        {8, 48, 48, KIND_WALKER, MAT_STEEL},
-    {9, 48, 48, KIND_ROCK, MAT_ROCK},         {10, 32, 32, KIND_MISSILE, MAT_STEEL},
-    {11, 64, 64, KIND_ALIEN, MAT_VIOLET},     {12, 32, 32, KIND_SAUCER, MAT_HULL},
-    {13, 48, 48, KIND_SEA, MAT_TEAL},         {14, 32, 32, KIND_HOPPER, MAT_OLIVE},
-    {15, 0, 0, KIND_SCENERY, MAT_STEEL},      {16, 64, 64, KIND_CRAWLER, MAT_RUST},
-    {17, 32, 32, KIND_POD, MAT_GOLD},         {18, 48, 48, KIND_SWOOPER, MAT_VIOLET},
-    {19, 32, 32, KIND_ROCK, MAT_ROCK},        {20, 64, 64, KIND_TURRET, MAT_RUST},
-    {21, 32, 32, KIND_CRAWLER, MAT_OLIVE},    {22, 48, 48, KIND_FLYER, MAT_STEEL},
-    {23, 32, 32, KIND_SEA, MAT_TEAL},         {24, 48, 48, KIND_WALKER, MAT_OLIVE},
-    {25, 64, 64, KIND_CORE, MAT_RUST},        {26, 32, 32, KIND_ALIEN, MAT_ALIEN_GREEN},
-    {27, 32, 32, KIND_TURRET, MAT_STEEL},     {28, 32, 32, KIND_PLATES, MAT_STEEL},
-    {29, 32, 32, KIND_FLYER, MAT_VIOLET},     {30, 64, 64, KIND_SEA, MAT_TEAL},
-    {31, 64, 64, KIND_CANNON, MAT_RUST},      {32, 48, 32, KIND_MISSILE, MAT_OLIVE},
-    {33, 32, 32, KIND_HOPPER, MAT_STEEL},     {34, 48, 48, KIND_HATCH, MAT_OLIVE},
-    {35, 32, 32, KIND_SAUCER, MAT_GOLD},      {36, 32, 32, KIND_SWOOPER, MAT_STEEL},
-    {37, 32, 32, KIND_CRAWLER, MAT_STEEL},    {38, 32, 32, KIND_ALIEN, MAT_VIOLET},
-    {39, 64, 64, KIND_WALKER, MAT_RUST},      {40, 0, 0, KIND_CORE, MAT_STEEL},
-    {41, 32, 32, KIND_TURRET, MAT_OLIVE},     {42, 32, 32, KIND_FLYER, MAT_RUST},
-    {43, 0, 0, KIND_CANNON, MAT_OLIVE},       {44, 32, 32, KIND_POD, MAT_STEEL},
-    {45, 64, 64, KIND_ALIEN, MAT_ALIEN_GREEN},{46, 128, 128, KIND_PLATES, MAT_STEEL},
-    {47, 48, 48, KIND_SEA, MAT_HULL},         {48, 48, 48, KIND_SAUCER, MAT_VIOLET},
-    {49, 48, 48, KIND_ALIEN, MAT_VIOLET},     {50, 64, 64, KIND_PLATES, MAT_RUST},
-    {51, 0, 0, KIND_ALIEN, MAT_VIOLET},       {52, 96, 96, KIND_CORE, MAT_STEEL},
-    {53, 32, 32, KIND_HOPPER, MAT_RUST},      {54, 48, 48, KIND_WALKER, MAT_STEEL},
-    {55, 96, 96, KIND_CANNON, MAT_STEEL},     {56, 32, 32, KIND_FLYER, MAT_HULL},
-};
-
-// One cell to draw, in a design space of 32 units high centred on the cell.
-struct Cell {
-  double dw, dh;          // design width and height (dh is 32 for square cells)
-  int frame, frames;      // column and number of columns
-  int row, rows;
-  uint32_t seed;          // one per sheet: all frames of an object share their proportions
-  Material material;
-  bool facesRight;        // sheet 56 flies right in the opening
-};
-
-const Rgb EYE_RED = RgbHex(0xff3020);
-const Rgb ENGINE = RgbHex(0xff9a30);
-
-double Phase(const Cell& c) { return c.frames > 1 ? static_cast<double>(c.frame) / c.frames : 0.0; }
-double Progress(const Cell& c) { return c.frames > 1 ? static_cast<double>(c.frame) / (c.frames - 1) : 0.0; }
-
-// Flyers face left; the second row of a two-row sheet faces right.
-void FaceDirection(cairo_t* cr, const Cell& c) {
-  const bool right = c.facesRight || (c.rows == 2 && c.row == 1);
-  if (right) cairo_scale(cr, -1, 1);
-}
-
-// Floor things stand on the bottom line; on a two-row sheet the second row hangs from above.
-void HangOnSecondRow(cairo_t* cr, const Cell& c) {
-  if (c.rows == 2 && c.row == 1) cairo_scale(cr, 1, -1);
-}
-
-void Eye(cairo_t* cr, double x, double y, double r) {
-  Lamp(cr, x, y, r, EYE_RED);
-  Specular(cr, x - r * 0.35, y - r * 0.35, r * 0.35);
-}
-
-// ---- kinds ----
-
-void DrawFlyer(cairo_t* cr, const Cell& c) {
-  Rng rng(c.seed);
-  const Ramp& body = RampOf(c.material);
-  const double len = rng.Between(22, 27), h = rng.Between(8, 11), fin = rng.Between(6, 9);
-  FaceDirection(cr, c);
-  const double flap = (c.frame % 2) ? 0.75 : 1.0;
-  const double tail = len / 2;
-  Glow(cr, tail + 1.5, 0, 4.5 + (c.frame % 2), ENGINE, 1.0);
-  Ellipsoid(cr, tail, 0, 2.6, 2.0 + 0.4 * (c.frame % 2), RampOf(MAT_CORE));
-  Volume(cr, {tail - 8, -h / 2 + 1, tail - 1, -h / 2 + 1, tail + 2, -h / 2 - fin * flap, tail - 3, -h / 2 - fin * flap}, body);
-  Volume(cr, {-tail, 0, -tail / 2, -h / 2, tail - 1, -h / 2 + 1, tail, 0, tail - 1, h / 2 - 1, -tail / 2, h / 2}, body);
-  Volume(cr, {tail - 10, h / 2 - 1, tail - 1, h / 2 - 1, tail + 1, h / 2 + fin * flap, tail - 5, h / 2 + fin * flap}, body);
-  Block(cr, -tail / 2 + 2, -1.5, tail, 3, 1.5, RampOf(MAT_STEEL));  // intake seam
-  Eye(cr, -tail / 2 - 1, -0.5, 2.6);
-}
-
-void DrawSwooper(cairo_t* cr, const Cell& c) {
-  Rng rng(c.seed);
-  const Ramp& body = RampOf(c.material);
-  const double span = rng.Between(11, 14), sweep = rng.Between(8, 12);
-  FaceDirection(cr, c);
-  // Bank: the near wing grows and the far one shrinks as the craft rolls.
-  const double bank = c.frames > 1 ? (Progress(c) - 0.5) * 2 : 0;
-  cairo_rotate(cr, bank * 0.3);
-  const double up = span * (1 - 0.45 * bank), down = span * (1 + 0.3 * bank);
-  Volume(cr, {-2, -2, 6, -2, 6 + sweep, -up, 2 + sweep, -up}, body);
-  Glow(cr, 10, 0, 4, ENGINE, 1.0);
-  Ellipsoid(cr, 1, 0, 11, 4.2, body);
-  Volume(cr, {-2, 2, 6, 2, 6 + sweep, down, 2 + sweep, down}, body);
-  Eye(cr, -7, -0.5, 2.3);
-}
-
-void DrawSaucer(cairo_t* cr, const Cell& c) {
-  Rng rng(c.seed);
-  const Ramp& body = RampOf(c.material);
-  const double rx = rng.Between(13, 15), ry = rng.Between(4, 5.5);
-  Ellipsoid(cr, 0, 5, rx * 0.55, ry * 0.9, RampOf(MAT_STEEL));  // belly
-  Ellipsoid(cr, 0, 1, rx, ry, body);
-  Ellipsoid(cr, 0, -3, rx * 0.45, rx * 0.38, RampOf(MAT_GLASS));  // dome
-  Specular(cr, -2.5, -5.5, 1.5);
-  // Rim lights run round: one lit in three, moving a step each frame.
-  const int lights = 5;
-  for (int i = 0; i < lights; ++i) {
-    const double x = -rx * 0.75 + i * (rx * 1.5 / (lights - 1));
-    const bool lit = (i + c.frame) % 3 == 0;
-    Lamp(cr, x, 2.2, 1.3, lit ? EYE_RED : Scale(EYE_RED, 0.35));
+void DrawFace(cairo_t* cr, const View& v, const Face3& f) {
+  std::vector<double> xy;
+  for (const Point3& p : f.points) {
+    xy.push_back(v.X(p));
+    xy.push_back(v.Y(p));
   }
-  if (c.rows == 2 && c.row == 1) Lamp(cr, 0, 8, 2, RgbHex(0x60ff80));  // tractor light on row 1
+  PathPolygon(cr, xy);
+  ShadeVolume(cr, *f.ramp);
 }
 
-void DrawTurret(cairo_t* cr, const Cell& c) {
-  HangOnSecondRow(cr, c);
-  const Ramp& body = RampOf(c.material);
-  // Columns aim from straight left, over the top, to straight right.
-  const double a = M_PI - Progress(c) * M_PI;
-  const double len = 14, bx = 0, by = 4;
-  cairo_save(cr);
-  cairo_translate(cr, bx, by);
-  cairo_rotate(cr, -a);
-  Block(cr, 0, -2.2, len, 4.4, 1.5, RampOf(MAT_STEEL));
-  Block(cr, len - 3, -2.8, 3.5, 5.6, 1, RampOf(MAT_STEEL));
-  cairo_restore(cr);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, bx, by + 2, 9, M_PI, 2 * M_PI);
-  cairo_close_path(cr);
-  ShadeVolume(cr, body);
-  Plate(cr, -14, 11, 28, 5, body);
-  Rivet(cr, -10, 13.5, body);
-  Rivet(cr, 10, 13.5, body);
-  Lamp(cr, 0, by - 2, 1.6, EYE_RED);
+double MeanDepth(const View& v, const Face3& f) {
+  double d = 0;
+  for (const Point3& p : f.points) d += v.Depth(p);
+  return d / f.points.size();
 }
 
-void DrawHatch(cairo_t* cr, const Cell& c) {
-  HangOnSecondRow(cr, c);
-  const Ramp& body = RampOf(c.material);
-  const double open = Progress(c);
-  // A low bunker; its lid swings up from the left hinge and shows the glow inside.
-  Volume(cr, {-15, 16, -12, 3, 12, 3, 15, 16}, body);
-  Block(cr, -9, 1, 18, 5, 2, RampOf(MAT_STEEL));
-  if (open > 0) Lamp(cr, 0, 3.5, 2 + 3 * open, RampOf(MAT_CORE).light);
-  cairo_save(cr);
-  cairo_translate(cr, -10, 2);  // the hinge
-  cairo_rotate(cr, -open * 1.2);
-  Plate(cr, 0, -3, 20, 4, body);
-  cairo_restore(cr);
-  for (int i = 0; i < 3; ++i) Rivet(cr, -8 + i * 8, 11, body);
-  Lamp(cr, 11, 8, 1.3, EYE_RED);
+// ==== EN 26: straight flyer, a dart with a chasing light and a pulsing engine ====
+
+void DrawStraightFlyer(cairo_t* cr, const CellInfo& c) {
+  FaceLeftUnless(cr, c, c.row == 1);
+  const int f = c.column;
+  const double flame[4] = {4, 6.5, 8, 6};
+  Flame(cr, 25, 16, flame[f], 3, 0);
+  const Ramp& steel = Steel();
+  PlatePoly(cr, {10, 12, 21, 11, 30, 1.5, 23, 1.5}, Gunmetal());   // upper fin, swept back
+  PlatePoly(cr, {10, 20, 21, 21, 30, 30.5, 23, 30.5}, Gunmetal());  // lower fin
+  Volume(cr, {2, 16, 7, 9.5, 20, 9.5, 27, 12.5, 27, 19.5, 20, 22.5, 7, 22.5}, steel);
+  Seam(cr, 11, 13.5, 23, 13.5, steel);
+  Tube(cr, 22, 12.5, 22, 19.5, 1.6, Gunmetal(), false);  // engine collar
+  SensorEye(cr, 8, 15.5, 2.8);
+  // Four running lights along the belly; one is lit, moving back frame by frame.
+  for (int i = 0; i < 4; ++i) Light(cr, 12.5 + i * 3.2, 18.6, 0.9, LAMP_AMBER, i == f);
 }
 
-void DrawCannon(cairo_t* cr, const Cell& c) {
-  const Ramp& body = RampOf(c.material);
-  const double raise = 0.35 + Progress(c) * 0.6;  // barrel raises over the frames
-  cairo_save(cr);
-  cairo_translate(cr, 1, -1);
-  cairo_rotate(cr, -(M_PI - raise));
-  Block(cr, 0, -3, 14, 6, 2, RampOf(MAT_STEEL));
-  Block(cr, 11, -3.8, 4, 7.6, 1, RampOf(MAT_STEEL));
-  cairo_restore(cr);
-  Volume(cr, {-10, 7, -6, -4, 7, -4, 11, 7}, body);  // mantlet
-  Specular(cr, -4, -2, 1.2);
-  // Treads.
-  Block(cr, -15, 7, 30, 8, 4, RampOf(MAT_STEEL));
-  for (int i = 0; i < 5; ++i) Ball(cr, -11 + i * 5.5, 11, 2.2, body);
-  Lamp(cr, 4, 1, 1.5, EYE_RED);
+// ==== EN 23: swooper, turning from facing right (0) through the viewer (2) to facing left (4) ====
+
+void DrawSwooper(cairo_t* cr, const CellInfo& c) {
+  const View v{16, 16, c.column * M_PI / 4};
+  const Ramp& steel = Steel();
+  // Four swept wings in an X: seen side on they sweep up and down, head on they make a cross.
+  std::vector<Face3> faces;
+  for (int sy = -1; sy <= 1; sy += 2)
+    for (int sz = -1; sz <= 1; sz += 2) {
+      // Along the wing (ry, rz), and across it (py, pz) so that it keeps some breadth head on.
+      const double ry = 0.72 * sy, rz = 0.72 * sz, py = -rz * 3.2, pz = ry * 3.2;
+      faces.push_back({{{3, 3 * ry, 3 * rz},
+                        {-5, 3 * ry + py, 3 * rz + pz},
+                        {-12, 15 * ry + py, 15 * rz + pz},
+                        {-6, 15 * ry, 15 * rz}},
+                       sz > 0 ? &steel : &Gunmetal()});
+    }
+  // The engine first when it is on the far side.
+  const Point3 tail{-10, 0, 0}, nose{10, 0, 0};
+  const bool tailFar = v.Depth(tail) < 0;
+  auto engine = [&] {
+    const double ex = v.X(tail), ey = v.Y(tail);
+    const double along = std::cos(v.yaw);  // screen x of the body's axis
+    if (std::fabs(along) > 0.2) {
+      Flame(cr, ex, ey, 4 + 3 * std::fabs(along), 2.4, along > 0 ? M_PI : 0);
+    } else {
+      Lamp(cr, ex, ey, 3, RampOf(MAT_CORE).light);
+    }
+  };
+  if (tailFar) engine();
+  std::sort(faces.begin(), faces.end(),
+            [&](const Face3& a, const Face3& b) { return MeanDepth(v, a) < MeanDepth(v, b); });
+  size_t i = 0;
+  for (; i < faces.size() && MeanDepth(v, faces[i]) < 0; ++i) DrawFace(cr, v, faces[i]);
+  // The body: an ellipsoid seen at the turn.
+  const double rx = std::hypot(10.5 * std::cos(v.yaw), 5.5 * std::sin(v.yaw));
+  Ellipsoid(cr, 16, 16, std::max(rx, 5.5), 5.5, steel);
+  for (; i < faces.size(); ++i) DrawFace(cr, v, faces[i]);
+  if (!tailFar) engine();
+  // The eye sits on the nose, which always turns towards the viewer.
+  const double ex = v.X(nose) * 0.8 + 16 * 0.2;
+  SensorEye(cr, ex, 15.5, 2.5);
 }
 
-void Leg(cairo_t* cr, double hipX, double hipY, double footX, double footY, double knee,
-         const Ramp& ramp) {
-  // One knee, bending forward (to the left, the way the walker faces).
-  const double mx = (hipX + footX) / 2 - knee, my = (hipY + footY) / 2;
-  Volume(cr, {hipX - 1.6, hipY, hipX + 1.6, hipY, mx + 1.6, my, mx - 1.6, my}, ramp);
-  Volume(cr, {mx - 1.4, my, mx + 1.4, my, footX + 1.2, footY, footX - 1.2, footY}, ramp);
-  Ball(cr, mx, my, 2.2, ramp);
-  Block(cr, footX - 4, footY - 1, 8, 3, 1, ramp);
+// ==== EN 27: wave flyer, tilting with its climb ====
+
+void DrawWaveFlyer(cairo_t* cr, const CellInfo& c) {
+  FaceLeftUnless(cr, c, c.row == 1);
+  const double tilt[3] = {0, 0.42, -0.42};  // level, nose up, nose down (facing left)
+  RotateAbout(cr, 16, 16, tilt[c.column]);
+  Flame(cr, 26.5, 16, 4.5 + c.column, 2.2, 0);
+  const Ramp& steel = Steel();
+  PlatePoly(cr, {17, 13.5, 24, 13.5, 28.5, 6, 25, 6}, Gunmetal());  // dorsal fin
+  Volume(cr, {2, 16, 7, 13, 20, 12.5, 27, 14, 27, 18, 20, 19.5, 7, 19}, steel);
+  PlatePoly(cr, {9, 18, 20, 18, 27, 25.5, 21, 25.5}, Gunmetal());  // swept wing below
+  Ellipsoid(cr, 10.5, 14.6, 4, 2.1, Glass());  // canopy
+  Glint(cr, 10.5, 14.6, 1.4);
+  SensorEye(cr, 4.8, 16.2, 1.7);
 }
 
-void DrawWalker(cairo_t* cr, const Cell& c) {
-  FaceDirection(cr, c);
-  const Ramp& body = RampOf(c.material);
-  const Ramp& legs = RampOf(MAT_STEEL);
-  const double t = Phase(c) * 2 * M_PI;
-  const double bob = std::fabs(std::sin(t)) * 1.2;
-  // Far leg first, darker by being behind; feet on the floor line.
-  const double stride = 6;
-  Leg(cr, 3, -2 - bob, 3 + stride * std::cos(t + M_PI), 14 - 2 * std::max(0.0, std::sin(t + M_PI)), 3, legs);
-  Block(cr, -11, -12 - bob, 22, 11, 4, body);
-  Plate(cr, -6, -15 - bob, 12, 4, body);
-  Eye(cr, -8, -7 - bob, 2.4);
-  Leg(cr, -1, -2 - bob, -1 + stride * std::cos(t), 14 - 2 * std::max(0.0, std::sin(t)), 3, legs);
+// ==== EN 32: laser ship: a forked rail gun whose beam starts 15 pixels behind its prongs ====
+
+void DrawLaserShip(cairo_t* cr, const CellInfo& c) {
+  FaceLeftUnless(cr, c, c.row == 0);
+  const double charge = c.column / 2.0;
+  const Ramp& steel = Steel();
+  Flame(cr, 44, 16, 3 + 2 * (c.column % 2), 2.6, 0);
+  PlatePoly(cr, {26, 9, 36, 9, 43, 2, 39, 2}, Gunmetal());     // upper fin
+  PlatePoly(cr, {26, 23, 36, 23, 43, 30, 39, 30}, Gunmetal());  // lower fin
+  Volume(cr, {12, 9, 34, 8, 44, 12, 44, 20, 34, 24, 12, 23}, steel);
+  // The prongs reach past the muzzle; the beam grows out from between them.
+  Tube(cr, 2.5, 10.5, 16, 10.5, 2.2, Gunmetal());
+  Tube(cr, 2.5, 21.5, 16, 21.5, 2.2, Gunmetal());
+  Block(cr, 13, 12.5, 6, 7, 1.5, Gunmetal());
+  const Rgb lens = Mix(RgbHex(0x1a6070), CHARGE_CYAN, 0.35 + 0.65 * charge);
+  Lamp(cr, 15, 16, 2.4 + charge, lens);
+  if (c.column >= 1) {
+    // Sparks jump between the prongs while it charges.
+    cairo_set_line_width(cr, 1.0);
+    SetColor(cr, Mix(CHARGE_CYAN, RgbHex(0xffffff), charge));
+    cairo_move_to(cr, 5, 12.5);
+    cairo_line_to(cr, 7, 15);
+    cairo_line_to(cr, 5.5, 17);
+    cairo_line_to(cr, 7.5, 19.5);
+    cairo_stroke(cr);
+  }
+  if (c.column == 2) Lamp(cr, 9, 16, 2.2, RgbHex(0xe8ffff));
+  Ellipsoid(cr, 27, 12.5, 5, 2.6, Glass());
+  Glint(cr, 27, 12.5, 1.6);
+  SensorEye(cr, 22, 16.5, 1.8);
+  Seam(cr, 20, 20, 38, 20, steel);
 }
 
-void DrawCrawler(cairo_t* cr, const Cell& c) {
-  HangOnSecondRow(cr, c);
-  const Ramp& body = RampOf(c.material);
-  const Ramp& legs = RampOf(MAT_STEEL);
-  const double t = Phase(c) * 2 * M_PI;
+// ==== EN 4: missile carrier, the same from both sides, guns clamped at its ends ====
+
+void DrawMissileCarrier(cairo_t* cr, const CellInfo& c) {
+  const Ramp& steel = Steel();
+  const bool bayOpen = c.row == 1;
+  // Hover jets below, on both sides.
+  Flame(cr, 16, 26, 4 + 2 * c.column, 2.2, M_PI / 2);
+  Flame(cr, 48, 26, 6 - 2 * c.column, 2.2, M_PI / 2);
+  Block(cr, 11, 20, 10, 7, 2, Gunmetal());
+  Block(cr, 43, 20, 10, 7, 2, Gunmetal());
+  // Clamps at both ends, where the guns ride.
+  Block(cr, 0.5, 12, 7, 8, 1.5, Gunmetal());
+  Block(cr, 56.5, 12, 7, 8, 1.5, Gunmetal());
+  Volume(cr, {6, 16, 10, 9, 54, 9, 58, 16, 54, 23, 10, 23}, steel);
+  Seam(cr, 12, 16.5, 52, 16.5, steel);
+  // The missile rack on top: three warheads under a lid that opens on the spare row.
+  Block(cr, 20, 4, 24, 7, 2, RampOf(MAT_RUST));
   for (int i = 0; i < 3; ++i) {
-    const double x = -9 + i * 9, lift = 1.5 * std::sin(t + i * 2.1);
-    Volume(cr, {x - 1, 4, x + 1, 4, x + 4 + lift, 15, x + 1 + lift, 15}, legs);
+    const double x = 25 + i * 7;
+    const double up = bayOpen ? 3 : 0;
+    Volume(cr, {x - 2, 6 - up, x, 1.5 - up, x + 2, 6 - up}, RampOf(MAT_RED));
   }
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 8, 12, M_PI, 2 * M_PI);
-  cairo_close_path(cr);
-  ShadeVolume(cr, body);
-  for (int i = 0; i < 3; ++i) Rivet(cr, -6 + i * 6, 2, body);  // shell segments
-  Plate(cr, -13, 7, 26, 4, body);
-  Eye(cr, -9, 4, 2.0);
+  if (!bayOpen) PlatePoly(cr, {19, 4.5, 45, 4.5, 45, 7, 19, 7}, RampOf(MAT_RUST));
+  SensorEye(cr, 32, 15.5, 2.4);
+  for (int side = 0; side < 2; ++side) {
+    Light(cr, side ? 50 : 14, 13, 1.2, LAMP_AMBER, (c.column + side) % 2 == 0);
+    for (int i = 0; i < 3; ++i) Stud(cr, (side ? 38 : 16) + i * 4, 20, steel);
+  }
 }
 
-void DrawHopper(cairo_t* cr, const Cell& c) {
-  FaceDirection(cr, c);
-  const Ramp& body = RampOf(c.material);
-  const Ramp& legs = RampOf(MAT_STEEL);
-  const double rise = std::sin(Progress(c) * M_PI) * 7;  // crouch, spring, land
-  const double hipY = 2 - rise;
-  for (int side = 1; side >= -1; side -= 2) {
-    const double hx = side * 5, fx = side * 8;
-    Volume(cr, {hx - 1.5, hipY, hx + 1.5, hipY, hx + side * 5 + 1.5, (hipY + 14) / 2, hx + side * 5 - 1.5, (hipY + 14) / 2}, legs);
-    Volume(cr, {hx + side * 5 - 1.4, (hipY + 14) / 2, hx + side * 5 + 1.4, (hipY + 14) / 2, fx + 1.2, 14, fx - 1.2, 14}, legs);
-    Block(cr, fx - 3.5, 13, 7, 3, 1, legs);
+// ==== EN 35: item carrier, a gold capsule that splits in four ====
+
+void DrawItemCarrier(cairo_t* cr, const CellInfo& c) {
+  const Ramp& gold = RampOf(MAT_GOLD);
+  Block(cr, 4, 7, 24, 18, 8, gold);
+  // The band: its lights run white and amber, then swap.
+  Block(cr, 14, 6.5, 4, 19, 1.5, Gunmetal());
+  Block(cr, 4.5, 14, 23, 4, 1.5, Gunmetal());
+  for (int i = 0; i < 4; ++i) {
+    const bool lit = (i + c.column) % 2 == 0;
+    Light(cr, 7 + i * 6, 16, 1.3, lit ? RgbHex(0xfff4c0) : LAMP_AMBER, lit);
   }
-  Ellipsoid(cr, 0, hipY - 5, 10, 7, body);
-  Eye(cr, -6, hipY - 6, 2.2);
+  Glint(cr, 9, 10, 2.2);
+  for (int i = 0; i < 4; ++i) Stud(cr, i % 2 ? 24 : 8, i < 2 ? 10 : 22, gold);
 }
 
-void DrawRock(cairo_t* cr, const Cell& c) {
-  Rng rng(c.seed + c.row * 97 + c.frame * 13);
-  const Ramp& stone = RampOf(c.material);
-  const int n = 9;
-  const double r = 13.5 - (c.row % 2) * 1.5;
+// ==== EN 44: shot shield, an orb in a ring of force ====
+
+void DrawShield(cairo_t* cr, const CellInfo& c) {
+  const double cx = c.row == 1 ? 19 : 16;  // the still one stands further right
+  const Ramp& glass = Glass();
+  // The field: a ring of glass segments; on the shimmering row every other one lights.
+  const int segments = 8;
+  for (int i = 0; i < segments; ++i) {
+    const double a0 = i * 2 * M_PI / segments + (c.row == 0 ? c.column * M_PI / segments : 0);
+    const double a1 = a0 + 2 * M_PI / segments * 0.72;
+    const double r0 = 10.5, r1 = 14.5;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, 16, r1, a0, a1);
+    cairo_arc_negative(cr, cx, 16, r0, a1, a0);
+    cairo_close_path(cr);
+    const bool bright = c.row == 0 && i % 2 == 0;
+    ShadeVolume(cr, bright ? RampAround(RgbHex(0x9af6ff)) : glass);
+  }
+  Ball(cr, cx, 16, 7.5, Gunmetal());
+  Block(cr, cx - 8.5, 14.5, 17, 3, 1.5, RampOf(MAT_STEEL));
+  Lamp(cr, cx, 16, c.column == 1 ? 3.4 : 3, c.column == 1 ? RgbHex(0xe8ffff) : CHARGE_CYAN);
+  Glint(cr, cx - 2, 13, 1.6);
+}
+
+// ==== EN 16: heavy gunboat, a big forward cannon that glows before it fires ====
+
+void DrawGunboat(cairo_t* cr, const CellInfo& c) {
+  const bool charging = c.column == 1;
+  const Ramp& steel = Steel();
+  Flame(cr, 58, 29, charging ? 5 : 4, 3.2, 0);
+  Flame(cr, 58, 41, charging ? 4 : 5, 3.2, 0);
+  PlatePoly(cr, {34, 20, 46, 20, 58, 6, 52, 6}, Gunmetal());     // tail fin
+  PlatePoly(cr, {30, 46, 46, 46, 58, 58, 50, 58}, Gunmetal());   // keel fin
+  Volume(cr, {8, 34, 16, 24, 44, 20, 58, 25, 58, 45, 44, 48, 16, 44}, steel);
+  Tube(cr, 53, 27, 57, 27, 2.8, Gunmetal(), false);
+  Tube(cr, 53, 41, 57, 41, 2.8, Gunmetal(), false);
+  // The cannon under the nose.
+  Tube(cr, 4, 38, 30, 38, 4, Gunmetal());
+  Tube(cr, 2.5, 38, 7, 38, 5, RampOf(MAT_RUST), false);
+  Lamp(cr, 3.5, 38, charging ? 3.6 : 2.2, charging ? RgbHex(0xffe070) : RampOf(MAT_CORE).base);
+  Seam(cr, 20, 30, 50, 30, steel);
+  Seam(cr, 34, 24, 34, 44, steel);
+  PlatePoly(cr, {22, 22, 36, 19, 40, 24, 24, 27}, Bronze());  // bridge
+  Ellipsoid(cr, 29, 22.5, 5, 2.5, Glass());
+  Glint(cr, 29, 22.5, 1.8);
+  SensorEye(cr, 13, 32, 2.6);
+  for (int i = 0; i < 4; ++i) Light(cr, 20 + i * 7, 42, 1.1, LAMP_AMBER, charging == (i % 2 == 0));
+}
+
+// ==== EN 37: wave cruiser, long and flat with a bridge tower and a triple turret ====
+
+void DrawCruiser(cairo_t* cr, const CellInfo& c) {
+  const Ramp& hull = RampOf(MAT_HULL);
+  const Ramp& steel = Steel();
+  Flame(cr, 61, 34, 2.5 + c.column, 3, 0);
+  PlatePoly(cr, {36, 12, 48, 12, 52, 27, 34, 27}, steel);  // bridge tower
+  Block(cr, 40, 8, 6, 6, 1.5, Gunmetal());
+  Tube(cr, 43, 8, 43, 2.5, 0.9, Gunmetal());  // mast
+  Light(cr, 43, 2.5, 1.2, EYE_RED, c.column == 0);
+  Ellipsoid(cr, 39, 17, 3.2, 1.8, Glass());
+  // The triple turret before the bridge.
+  for (int i = 0; i < 3; ++i) Tube(cr, 12, 19 + i * 2.6, 22, 19 + i * 2.6, 1.1, Gunmetal());
+  Block(cr, 20, 17, 11, 9, 3, steel);
+  Volume(cr, {2, 33, 10, 26, 56, 26, 61, 30, 61, 40, 54, 44, 10, 43}, hull);
+  PlatePoly(cr, {4, 34, 60, 34, 60, 37, 5, 37}, RampOf(MAT_RED));  // the stripe
+  for (int i = 0; i < 6; ++i) Light(cr, 14 + i * 7, 40, 1.1, LAMP_AMBER, (i + c.column) % 2 == 0);
+  Seam(cr, 30, 27, 30, 43, hull);
+  SensorEye(cr, 7, 31.5, 2.2);
+  Glint(cr, 39, 17, 1.2);
+}
+
+// ==== EN 20: cross gunship, four guns round an armoured hub ====
+
+void DrawCrossGunship(cairo_t* cr, const CellInfo& c) {
+  const bool hot = c.column == 1;
+  const Ramp& steel = Steel();
+  // Fins between the guns.
+  for (int i = 0; i < 4; ++i) {
+    cairo_save(cr);
+    RotateAbout(cr, 32, 32, M_PI / 4 + i * M_PI / 2);
+    PlatePoly(cr, {28, 14, 36, 14, 34, 6, 30, 6}, Gunmetal());
+    cairo_restore(cr);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const double a = i * M_PI / 2;
+    const double ex = 32 + 28 * std::cos(a), ey = 32 + 28 * std::sin(a);
+    Tube(cr, 32, 32, ex, ey, 3.4, Gunmetal());
+    Tube(cr, 32 + 22 * std::cos(a), 32 + 22 * std::sin(a), 32 + 27.5 * std::cos(a),
+         32 + 27.5 * std::sin(a), 4.4, RampOf(MAT_RUST), false);
+    Lamp(cr, ex, ey, hot ? 3.2 : 1.8, hot ? RgbHex(0xffd870) : RampOf(MAT_CORE).shadow);
+  }
+  Ball(cr, 32, 32, 15, steel);
+  PathEllipse(cr, 32, 32, 10, 10);
+  ShadePlate(cr, Gunmetal());
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4 + M_PI / 8;
+    Stud(cr, 32 + 12.5 * std::cos(a), 32 + 12.5 * std::sin(a), steel);
+  }
+  SensorEye(cr, 32, 32, 4.5);
+  if (hot) GlowInside(cr, 32, 32, 14, RgbHex(0xff8040), 0.35);
+}
+
+// ==== EN 45: gunships: spread gun (column 0) and cannon (column 1) on one hull ====
+
+void DrawGunship(cairo_t* cr, const CellInfo& c) {
+  const Ramp& steel = Steel();
+  Flame(cr, 57, 28, 5, 2.8, 0);
+  Flame(cr, 57, 38, 5, 2.8, 0);
+  PlatePoly(cr, {24, 25, 40, 25, 56, 4, 48, 4}, steel);   // wings swept up and down
+  PlatePoly(cr, {24, 41, 40, 41, 56, 62, 48, 62}, steel);
+  Tube(cr, 44, 10, 52, 10, 1.8, Gunmetal());  // wing-tip pods
+  Tube(cr, 44, 56, 52, 56, 1.8, Gunmetal());
+  Volume(cr, {8, 33, 15, 25, 46, 23, 57, 27, 57, 39, 46, 43, 15, 41}, Gunmetal());
+  Seam(cr, 18, 33, 50, 33, Gunmetal());
+  if (c.column == 0) {
+    // A fan of five short barrels.
+    for (int i = -2; i <= 2; ++i) {
+      const double a = M_PI + i * 0.28;
+      Tube(cr, 14, 33, 14 + 11 * std::cos(a), 33 + 11 * std::sin(a), 1.4, steel);
+    }
+    Ball(cr, 14, 33, 5, RampOf(MAT_RUST));
+  } else {
+    Tube(cr, 2, 33, 22, 33, 4.2, steel);
+    Tube(cr, 1.5, 33, 6, 33, 5, RampOf(MAT_RUST), false);
+    Lamp(cr, 2.5, 33, 2.2, RampOf(MAT_CORE).light);
+  }
+  Ellipsoid(cr, 30, 27.5, 6, 2.8, Glass());
+  Glint(cr, 30, 27.5, 1.8);
+  SensorEye(cr, 21, 34, 2.4);
+  for (int i = 0; i < 3; ++i) Stud(cr, 36 + i * 5, 38.5, Gunmetal());
+}
+
+// ==== EN 22 and 13: homing missiles in twelve headings ====
+
+void DrawMissile(cairo_t* cr, const CellInfo& c) {
+  const double heading = (-90 + 30 * c.column) * M_PI / 180;
+  const bool stage7 = c.picture == 13;
+  const Ramp& body = stage7 ? DeepViolet() : Steel();
+  const Ramp& warhead = stage7 ? RampOf(MAT_ALIEN_GREEN) : RampOf(MAT_RED);
+  RotateAbout(cr, 12, 12, heading);
+  // Drawn pointing right (+x), then turned.
+  Flame(cr, 6, 12, c.row == 0 ? 6 : 4, 2.6, M_PI);
+  PlatePoly(cr, {5, 9, 11, 9, 8, 2.5, 4, 2.5}, Gunmetal());
+  PlatePoly(cr, {5, 15, 11, 15, 8, 21.5, 4, 21.5}, Gunmetal());
+  Tube(cr, 6.5, 12, 15, 12, 3.4, body);
+  Volume(cr, {14, 8.6, 23, 12, 14, 15.4}, warhead);
+  Light(cr, 11, 12, 1.1, stage7 ? ALIEN_LIGHT : LAMP_AMBER, c.row == 0);
+}
+
+// ==== EN 38 and 39: tumbling rocks ====
+
+void DrawRock(cairo_t* cr, const CellInfo& c) {
+  const double s = c.width;  // 32 or 64
+  const double cx = s / 2, cy = s / 2, r = s * 0.42;
+  Rng rng(c.picture * 131u);
+  const int n = c.picture == 39 ? 11 : 8;
+  std::vector<double> radius(n);
+  for (double& v : radius) v = r * rng.Between(0.74, 1.0);
+  // Tumbling: a quarter turn per frame.
+  const double turn = c.column * M_PI / 2 + 0.2;
   std::vector<double> pts;
   for (int i = 0; i < n; ++i) {
-    const double a = i * 2 * M_PI / n + rng.Between(-0.2, 0.2);
-    const double rr = r * rng.Between(0.72, 1.0);
-    pts.push_back(rr * std::cos(a));
-    pts.push_back(rr * std::sin(a));
+    const double a = turn + i * 2 * M_PI / n;
+    pts.push_back(cx + radius[i] * std::cos(a));
+    pts.push_back(cy + radius[i] * std::sin(a) * 0.92);
   }
+  const Ramp& stone = RampOf(MAT_ROCK);
   PathPolygon(cr, pts);
   ShadeVolume(cr, stone);
-  // Cracks and pits.
-  SetColor(cr, stone.shadow);
-  cairo_set_line_width(cr, 1.0);
+  // Facets and pits turn with the rock; their light stays where the sun is.
+  BeginInside(cr);
   for (int i = 0; i < 3; ++i) {
-    const double x = rng.Between(-7, 7), y = rng.Between(-7, 7);
-    cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + rng.Between(-5, 5), y + rng.Between(-5, 5));
-    cairo_stroke(cr);
+    const double a = turn + rng.Between(0, 2 * M_PI), d = r * rng.Between(0.2, 0.55);
+    const double px = cx + d * std::cos(a), py = cy + d * std::sin(a), pr = r * rng.Between(0.12, 0.2);
+    PathEllipse(cr, px + pr * 0.25, py + pr * 0.25, pr, pr * 0.85);
+    SetColor(cr, stone.light);
+    cairo_fill(cr);
+    PathEllipse(cr, px, py, pr, pr * 0.85);
+    SetColor(cr, stone.shadow);
+    cairo_fill(cr);
   }
-  Ellipsoid(cr, rng.Between(-4, 4), rng.Between(-3, 5), 2.5, 2, stone);
+  for (int i = 0; i < 2; ++i) {
+    const double a = turn + i * 2.4 + 0.7;
+    Seam(cr, cx + r * 0.1 * std::cos(a), cy + r * 0.1 * std::sin(a), cx + r * 0.8 * std::cos(a + 0.3),
+         cy + r * 0.8 * std::sin(a + 0.3), stone);
+  }
+  EndInside(cr);
 }
 
-void DrawSea(cairo_t* cr, const Cell& c) {
-  FaceDirection(cr, c);
-  const Ramp& hull = RampOf(c.material);
-  const Ramp& white = RampOf(MAT_HULL);
-  Volume(cr, {-15, 1, 12, 1, 14, -3, 15, 8, -10, 8}, hull);  // hull, bow to the left
-  Block(cr, -4, -8, 13, 9, 2, white);                         // bridge
-  Block(cr, -1, -13, 4, 6, 1, RampOf(MAT_STEEL));             // mast
-  Ellipsoid(cr, -1, -4.5, 4, 2, RampOf(MAT_GLASS));
-  Lamp(cr, 1, -13, 1.4, EYE_RED);
-  // Bow spray, thrown differently each frame.
-  Rng rng(c.seed + c.frame * 31);
-  const Ramp spray = RampAround(RgbHex(0xe8fbff));
-  for (int i = 0; i < 4; ++i)
-    Ball(cr, -15 + rng.Between(-1.5, 2.5) + i * 3.2, 9 - rng.Between(0, 4) - (i == 0 ? 3 : 0), 1.8 + rng.Unit(), spray);
-  Ellipsoid(cr, 0, 11.5, 15, 2.2, RampAround(RgbHex(0x9ad8e8)));  // wake
-}
+// ==== EN 14: hovering jelly of the alien depths, pulsing ====
 
-void DrawAlien(cairo_t* cr, const Cell& c) {
-  const Ramp& flesh = RampOf(c.material);
-  const Ramp& green = RampOf(MAT_ALIEN_GREEN);
-  const double pulse = 1 + 0.08 * std::sin(Phase(c) * 2 * M_PI + c.row);
-  Rng rng(c.seed);
-  // Tendrils behind the body.
+void DrawJelly(cairo_t* cr, const CellInfo& c) {
+  const double t = Phase(c) * 2 * M_PI;
+  const double pulse = std::sin(t);
+  const Ramp& shell = RampOf(MAT_VIOLET);
+  // Tendrils sway under the bell.
   for (int i = 0; i < 4; ++i) {
-    const double a = M_PI * (0.2 + 0.2 * i) + 0.15 * std::sin(Phase(c) * 2 * M_PI + i);
-    const double x = std::cos(a) * 14, y = std::sin(a) * 13;
-    Volume(cr, {-2, 2, 2, 2, x + 1.5, y, x - 1.5, y}, flesh);
-  }
-  Ellipsoid(cr, 0, -1, 12 * pulse, 10 * pulse, flesh);
-  SetColor(cr, flesh.shadow);
-  cairo_set_line_width(cr, 1.0);
-  for (int i = -1; i <= 1; ++i) {  // body rings
+    const double x = 9 + i * 4.7, sway = 2.2 * std::sin(t + i * 1.3);
     cairo_new_path(cr);
-    cairo_arc(cr, i * 4.5, -1, 9 * pulse, M_PI * 0.35, M_PI * 0.65);
-    cairo_stroke(cr);
+    cairo_move_to(cr, x - 1.3, 17);
+    cairo_curve_to(cr, x - 1.3 + sway, 22, x - 1 - sway, 26, x + sway * 0.8, 30.5);
+    cairo_line_to(cr, x + 1.4 + sway * 0.8, 30);
+    cairo_curve_to(cr, x + 1 - sway, 26, x + 1.3 + sway, 22, x + 1.3, 17);
+    cairo_close_path(cr);
+    ShadeVolume(cr, Flesh());
   }
-  const Rgb light = c.material == MAT_ALIEN_GREEN ? RgbHex(0xff60e0) : green.light;
-  const int eyes = 2 + static_cast<int>(rng.Next() % 2);
-  for (int i = 0; i < eyes; ++i)
-    Lamp(cr, -5 + i * (10.0 / std::max(1, eyes - 1)), -4 + (i % 2) * 3, 1.8 * pulse, light);
+  const double rx = 12 + 1.3 * pulse, ry = 9.5 - 1.0 * pulse;
+  cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 16, 17);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_curve_to(cr, 16 + rx * 0.6, 19.5, 16 - rx * 0.6, 19.5, 16 - rx, 17);
+  cairo_close_path(cr);
+  ShadeVolume(cr, shell);
+  // Lights inside the bell breathe with it.
+  const double glow = 0.5 + 0.5 * std::sin(t + 1.2);
+  Lamp(cr, 16, 11.5 + pulse * 0.5, 2.4 + glow * 1.2, Mix(RgbHex(0x2a8a30), ALIEN_LIGHT, glow));
+  Light(cr, 10, 14.5, 1.1, ALIEN_LIGHT, c.column % 2 == 0);
+  Light(cr, 22, 14.5, 1.1, ALIEN_LIGHT, c.column % 2 == 1);
+  Glint(cr, 11.5, 10, 1.8);
 }
 
-void DrawCore(cairo_t* cr, const Cell& c) {
-  const Ramp& armour = RampOf(c.material);
-  const double open = c.frames * c.rows > 1 ? static_cast<double>(c.frame + c.row * c.frames) / (c.frames * c.rows - 1) : 0.7;
-  Plate(cr, -15, -15, 30, 30, armour);
-  for (int i = 0; i < 4; ++i) Rivet(cr, i < 2 ? -12 : 12, i % 2 ? 12 : -12, armour);
-  Block(cr, -10, -10, 20, 20, 3, RampOf(MAT_STEEL));
-  Glow(cr, 0, 0, 11, RgbHex(0xff6020), 0.9);
-  Ball(cr, 0, 0, 7, RampOf(MAT_CORE));
-  Specular(cr, -2.5, -2.5, 2);
-  // Shutters slide apart to show the core.
-  const double gap = 8.5 * open;
-  Plate(cr, -10, -10, 10 - gap, 20, armour);
-  Plate(cr, gap, -10, 10 - gap, 20, armour);
-}
+// ==== EN 10: spore mines: thorned pods that flash before they burst ====
 
-void DrawPlates(cairo_t* cr, const Cell& c) {
-  const Ramp& armour = RampOf(c.material);
-  const Ramp& steel = RampOf(MAT_STEEL);
-  const int part = (c.frame + c.row * 3 + static_cast<int>(c.seed % 4)) % 5;
-  switch (part) {
-    case 0:  // riveted armour panel
-      Plate(cr, -16, -16, 32, 32, armour);
-      Plate(cr, -12, -12, 24, 11, armour);
-      for (int i = 0; i < 4; ++i) Rivet(cr, -12 + i * 8, 8, armour);
-      break;
-    case 1:  // pipe junction
-      Plate(cr, -16, -16, 32, 32, steel);
-      Block(cr, -16, -4, 32, 8, 4, RampOf(MAT_RUST));
-      Block(cr, -4, -16, 8, 32, 4, RampOf(MAT_RUST));
-      Ball(cr, 0, 0, 6, armour);
-      break;
-    case 2:  // vent grill
-      Plate(cr, -16, -16, 32, 32, armour);
-      for (int i = 0; i < 5; ++i) Block(cr, -11, -11 + i * 5, 22, 3, 1.5, steel);
-      break;
-    case 3:  // core housing
-      Plate(cr, -16, -16, 32, 32, armour);
-      Glow(cr, 0, 0, 10, RgbHex(0xff6020), 0.8);
-      Ball(cr, 0, 0, 6.5, RampOf(MAT_CORE));
-      Specular(cr, -2, -2.5, 1.8);
-      break;
-    default:  // gun port
-      Plate(cr, -16, -16, 32, 32, steel);
-      Block(cr, -15, -5, 18, 10, 3, armour);
-      Block(cr, -16, -2, 8, 4, 1, steel);
-      Lamp(cr, 8, -8, 2, EYE_RED);
-      break;
+void DrawSporeMine(cairo_t* cr, const CellInfo& c) {
+  const bool flash = c.row == 1;
+  const Ramp& shell = flash ? Flesh() : RampOf(MAT_VIOLET);
+  const double turn = c.column * M_PI / 8;
+  for (int i = 0; i < 8; ++i) {
+    const double a = turn + i * M_PI / 4;
+    const double bx = 16 + 8 * std::cos(a), by = 16 + 8 * std::sin(a);
+    const double tx = 16 + 15 * std::cos(a), ty = 16 + 15 * std::sin(a);
+    const double px = -std::sin(a) * 2.6, py = std::cos(a) * 2.6;
+    Volume(cr, {bx + px, by + py, tx, ty, bx - px, by - py}, DeepViolet());
   }
+  Ball(cr, 16, 16, 9.5, shell);
+  // The nucleus: green while armed, white-hot magenta when it is about to burst.
+  const Rgb heart = flash ? RgbHex(0xff60d0) : ALIEN_LIGHT;
+  Lamp(cr, 16, 16, flash ? 5.5 : 4, heart);
+  if (flash) Lamp(cr, 16, 16, 2.5, RgbHex(0xffffff));
+  for (int i = 0; i < 3; ++i) {
+    const double a = turn * 2 + i * 2 * M_PI / 3;
+    Light(cr, 16 + 6.5 * std::cos(a), 16 + 6.5 * std::sin(a), 1, heart, !flash || c.column == i % 2);
+  }
+  Glint(cr, 12.5, 12, 2);
 }
 
-void DrawMissile(cairo_t* cr, const Cell& c) {
-  FaceDirection(cr, c);
-  const Ramp& body = RampOf(c.material);
-  const double half = c.dw / 2 - 1;
-  const double flame = 4 + 2 * (c.frame % 2);
-  Glow(cr, half - 3, 0, flame + 1, ENGINE, 1.0);
-  Ellipsoid(cr, half - 4, 0, flame * 0.7, 2.2, RampOf(MAT_CORE));
-  Volume(cr, {half - 9, -2, half - 4, -2, half - 2, -7, half - 6, -7}, body);
-  Volume(cr, {half - 9, 2, half - 4, 2, half - 2, 7, half - 6, 7}, body);
-  Block(cr, -half + 5, -3.2, 2 * half - 10, 6.4, 3, body);
-  Volume(cr, {-half, 0, -half + 6, -3.2, -half + 7, 3.2}, RampOf(MAT_RED));  // warhead
-  Specular(cr, -half + 8, -1.8, 1.0);
-}
+// ==== EN 36: dive bat of the alien depths, unfolding its wings (faces right) ====
 
-void DrawPod(cairo_t* cr, const Cell& c) {
-  FaceDirection(cr, c);
-  const Ramp& shell = RampOf(c.material);
-  const double pulse = 0.6 + 0.4 * std::cos(Phase(c) * 2 * M_PI);
-  Glow(cr, 11, 0, 4, ENGINE, 0.9);
-  Block(cr, -12, -8, 24, 16, 8, shell);
-  Block(cr, -2, -8.5, 5, 17, 2, RampOf(MAT_STEEL));
-  Lamp(cr, 0.5, 0, 2 + pulse, Mix(RgbHex(0x40a0ff), RgbHex(0xe0ffff), pulse));
-  Eye(cr, -8, -1, 1.8);
-}
-
-// The scenery strip: a skyline of blocks and towers with trees between them, on the ground line.
-void DrawScenery(cairo_t* cr, double width, double height, uint32_t seed) {
-  Rng rng(seed);
-  const Material walls[] = {MAT_STEEL, MAT_HULL, MAT_RUST, MAT_OLIVE};
-  double x = 0;
-  int piece = 0;
-  while (x < width - 8) {
-    if (piece % 3 == 2) {  // a tree
-      const double r = rng.Between(7, 11), cx = x + r + 1;
-      Block(cr, cx - 1.5, height - 14, 3, 14, 1, RampOf(MAT_RUST));
-      Ball(cr, cx, height - 14 - r * 0.6, r, RampOf(MAT_FOLIAGE));
-      Ball(cr, cx - r * 0.5, height - 10 - r * 0.3, r * 0.6, RampOf(MAT_FOLIAGE));
-      x += 2 * r + 3;
-    } else {  // a building with lit windows
-      const double w = std::min(rng.Between(26, 46), width - x - 2);
-      const double h = rng.Between(24, height - 4);
-      const Ramp& wall = RampOf(walls[rng.Next() % 4]);
-      Plate(cr, x, height - h, w, h, wall);
-      if (piece % 4 == 1) Plate(cr, x + w / 2 - 3, height - h - 8, 6, 8, wall);  // roof hut
-      for (double wy = height - h + 5; wy < height - 6; wy += 7)
-        for (double wx = x + 4; wx < x + w - 6; wx += 7) {
-          const bool lit = rng.Next() % 3 != 0;
-          SetColor(cr, lit ? RgbHex(0xffe080) : wall.shadow);
-          cairo_rectangle(cr, wx, wy, 4, 4);
-          cairo_fill(cr);
-        }
-      x += w + 2;
+void DrawDiveBat(cairo_t* cr, const CellInfo& c) {
+  MirrorX(cr, c.width);  // drawn facing left, it flies in from the left facing right
+  const double t = c.column / 3.0;
+  const Ramp& body = RampOf(MAT_VIOLET);
+  auto lerp = [t](double a, double b) { return a + (b - a) * t; };
+  // One wing, dir -1 above the body and +1 below: from the shoulder up to the wrist, then a
+  // trailing edge through three finger tips back to the hip, the membrane sagging between them.
+  // Folded along the body at first, spread high at the last frame.
+  auto wing = [&](double dir) {
+    auto Y = [dir](double y) { return 16.5 + dir * (16.5 - y); };
+    const double sx = 20, sy = Y(13.5), hx = 31, hy = Y(14.5);
+    const double px[4] = {lerp(22, 14), lerp(26, 23), lerp(29, 30), lerp(31, 34)};
+    const double py[4] = {Y(lerp(10, 0.5)), Y(lerp(10, 2)), Y(lerp(11, 5.5)), Y(lerp(12.5, 10.5))};
+    const double in = 2.8 * t;
+    cairo_new_path(cr);
+    cairo_move_to(cr, sx, sy);
+    cairo_curve_to(cr, sx - 3, (sy + py[0]) / 2, px[0] - 2, py[0] - dir * 2, px[0], py[0]);
+    for (int i = 1; i < 4; ++i) {
+      // The sag: the middle of each span pulled towards the shoulder.
+      const double mx = (px[i - 1] + px[i]) / 2, my = (py[i - 1] + py[i]) / 2;
+      const double dx = sx - mx, dy = sy - my, d = std::max(std::hypot(dx, dy), 1e-3);
+      cairo_curve_to(cr, mx + dx / d * in, my + dy / d * in, mx + dx / d * in, my + dy / d * in, px[i], py[i]);
     }
-    ++piece;
-  }
+    cairo_line_to(cr, hx, hy);
+    cairo_close_path(cr);
+    ShadeVolume(cr, Flesh());
+    for (int i = 1; i < 4; ++i) Tube(cr, px[0], py[0], px[i], py[i], 0.6, DeepViolet(), false);
+    Tube(cr, sx, sy, px[0], py[0], 1.0, DeepViolet());
+  };
+  wing(-1);
+  wing(1);
+  // The tail curling behind, the body, the head with its ears.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 28, 16);
+  cairo_curve_to(cr, 36, 14, 40, 20, 46, 17);
+  cairo_line_to(cr, 46, 19);
+  cairo_curve_to(cr, 40, 22, 36, 17, 28, 19);
+  cairo_close_path(cr);
+  ShadeVolume(cr, DeepViolet());
+  Ellipsoid(cr, 22, 17, 8, 5.5, body);
+  Volume(cr, {9, 12, 9.5, 5.5, 13, 11}, DeepViolet());
+  Volume(cr, {13, 11, 16, 5, 16.5, 12}, DeepViolet());
+  Ball(cr, 12.5, 15.5, 5.5, body);
+  Volume(cr, {7.5, 17.5, 10, 17, 9, 20}, RampOf(MAT_HULL));  // fang
+  const double glow = 0.55 + 0.45 * t;
+  Lamp(cr, 10, 14.5, 1.6, Mix(RgbHex(0x2a8030), ALIEN_LIGHT, glow));
+  Lamp(cr, 13.8, 14, 1.4, Mix(RgbHex(0x2a8030), ALIEN_LIGHT, glow));
+  Light(cr, 22, 19, 0.9, ALIEN_LIGHT, c.column % 2 == 0);
 }
 
-using KindFn = void (*)(cairo_t*, const Cell&);
+// ---- which drawer draws which sheet ----
 
-constexpr KindFn KIND_DRAWERS[] = {
-    DrawFlyer,  DrawSwooper, DrawSaucer, DrawTurret, DrawHatch,  DrawCannon,
-    DrawWalker, DrawCrawler, DrawHopper, DrawRock,   DrawSea,    DrawAlien,
-    DrawCore,   DrawPlates,  nullptr,    DrawMissile, DrawPod,
+struct SheetDrawer {
+  int picture;
+  CellDrawer draw;
+};
+
+constexpr SheetDrawer CRAFT_DRAWERS[] = {
+    {4, DrawMissileCarrier}, {10, DrawSporeMine},     {13, DrawMissile},    {14, DrawJelly},
+    {16, DrawGunboat},       {20, DrawCrossGunship},  {22, DrawMissile},    {23, DrawSwooper},
+    {26, DrawStraightFlyer}, {27, DrawWaveFlyer},     {32, DrawLaserShip},  {35, DrawItemCarrier},
+    {36, DrawDiveBat},       {37, DrawCruiser},       {38, DrawRock},       {39, DrawRock},
+    {44, DrawShield},        {45, DrawGunship},
 };
 
 }  // namespace
 
+CellDrawer CraftDrawer(int picture) {
+  for (const SheetDrawer& d : CRAFT_DRAWERS)
+    if (d.picture == picture) return d.draw;
+  return nullptr;
+}
+
 void DrawEnemySheet(Canvas& canvas, int index) {
-  const EnemySheet* sheet = nullptr;
-  for (const EnemySheet& s : ENEMY_SHEETS)
-    if (s.index == index) sheet = &s;
-  if (!sheet) return;
+  const EnemySheetLayout* layout = EnemyLayoutOf(index);
+  if (!layout) return;
+  CellDrawer draw = CraftDrawer(index);
+  if (!draw) draw = GroundDrawer(index);
+  if (!draw) draw = BossDrawer(index);
+  if (!draw) return;
   cairo_t* cr = canvas.cr();
-  const uint32_t seed = static_cast<uint32_t>(index) * 7919u;
-  if (sheet->kind == KIND_SCENERY) {
-    DrawScenery(cr, canvas.width(), canvas.height(), seed);
-    return;
-  }
-  const int cw = sheet->cellW ? sheet->cellW : canvas.width();
-  const int ch = sheet->cellH ? sheet->cellH : canvas.height();
-  const int cols = canvas.width() / cw, rows = canvas.height() / ch;
-  const double s = std::min(cw, ch) / 32.0;
-  for (int row = 0; row < rows; ++row)
-    for (int col = 0; col < cols; ++col) {
-      CellScope cell(cr, col * cw, row * ch, cw, ch);
-      cairo_translate(cr, cw / 2.0, ch / 2.0);
-      cairo_scale(cr, s, s);
-      const Cell c{cw / s, ch / s, col, cols, row, rows, seed, sheet->material, index == 56};
-      KIND_DRAWERS[sheet->kind](cr, c);
+  for (int row = 0; row < layout->rows; ++row)
+    for (int column = 0; column < layout->columns; ++column) {
+      const double w = layout->cellWidth, h = layout->cellHeight;
+      CellScope cell(cr, column * w, row * h, w, h);
+      const CellInfo info{column, row, layout->columns, layout->rows, w, h, index};
+      draw(cr, info);
     }
 }

@@ -1,5 +1,13 @@
-// The player's ship (PL: three bank rows of 48x32, facing right) and the two guarder sheets
-// (OPTPL 0 blue, 1 red: five turning frames for each of the two guarders).
+// The player's ship (PL) and the two guarder sheets (OPTPL 0 blue, 1 red), white-key pairs.
+//
+// Cell layout, as the game reads it:
+//
+//   PL       48x96   one column of 48x32 cells; row = the bank state: 0 level, 1 banking down
+//                    (the ship rolls and shows its back), 2 banking up (it shows its belly)
+//   OPTPL 0  120x48  24x24 cells, 5 columns x 2 rows; row = guarder 0 (upper) or 1 (lower);
+//   OPTPL 1  120x48  column = the guarder's frame, which is also its aim: guarder 0 aims at
+//                    180, -135, -90, -45, 0 degrees in columns 0..4, guarder 1 at 180, 135, 90,
+//                    45, 0 (screen angles, y down). The muzzle of the ball turns to that aim.
 
 #include <cmath>
 
@@ -8,72 +16,105 @@
 namespace {
 
 constexpr int SHIP_W = 48, SHIP_H = 32;
+const Rgb WHITE{1, 1, 1};
 
-// Bank: 0 level, 1 banking down (we see more of the back, the fin foreshortens),
-// -1 banking up (we see more of the belly, the lower wing swings into view).
+// The ship facing right. bank: 0 level, 1 banking down (its back turns towards us: the far
+// wing shortens, the near wing and the canopy grow), -1 banking up (its belly turns towards us).
 void DrawShip(cairo_t* cr, int bank) {
   const Ramp& hull = RampOf(MAT_HULL);
   const Ramp& steel = RampOf(MAT_STEEL);
   const Ramp& glass = RampOf(MAT_GLASS);
-  const Rgb engineFire = RgbHex(0xff9020);
+  const Ramp farHull = RampAround(RgbHex(0xa8b4c2));  // the far wing is in the ship's shadow
+  const Ramp belly = RampAround(RgbHex(0x8a98aa));
 
-  // The whole ship pitches a little with the bank, around its middle.
-  cairo_translate(cr, 24, 16);
-  cairo_rotate(cr, bank * 0.12);
-  cairo_translate(cr, -24, -16);
+  const double farTip = bank > 0 ? 6.5 : (bank < 0 ? 0.8 : 3.0);    // far wing tip height
+  const double nearTip = bank > 0 ? 31.0 : (bank < 0 ? 26.0 : 29.5);  // near wing tip depth
+  const double canopyRy = bank > 0 ? 3.3 : (bank < 0 ? 2.0 : 2.7);
+  const double tilt = bank * 0.6;  // the nose dips or lifts a little
 
-  const double fin = bank > 0 ? 0.55 : (bank < 0 ? 1.15 : 1.0);   // upper fin height
-  const double wing = bank < 0 ? 1.12 : (bank > 0 ? 0.7 : 1.0);    // lower wing depth
+  // Engine fire: a cone of orange light behind the nozzles, white at its root.
+  const struct { double len, half; uint32_t color; } flame[] = {
+      {9.5, 4.6, 0x801800}, {8.0, 3.6, 0xff7010}, {6.0, 2.6, 0xffc040}, {3.5, 1.5, 0xfff8e0}};
+  for (const auto& f : flame) {
+    const double root = 8.0, cy = 16.5 + tilt * 0.3;
+    cairo_move_to(cr, root, cy - f.half);
+    cairo_curve_to(cr, root - f.len * 0.5, cy - f.half, root - f.len * 0.9, cy - f.half * 0.4, root - f.len, cy);
+    cairo_curve_to(cr, root - f.len * 0.9, cy + f.half * 0.4, root - f.len * 0.5, cy + f.half, root, cy + f.half);
+    cairo_close_path(cr);
+    SetColor(cr, RgbHex(f.color));
+    cairo_fill(cr);
+  }
 
-  // Engine fire behind the nozzle.
-  Glow(cr, 4, 16.5, 7, engineFire, 1.0);
-  Ellipsoid(cr, 4.5, 16.5, 4.5, 2.8, RampOf(MAT_CORE));
-  Specular(cr, 3.5, 16, 1.2);
+  // Far wing, swept back, above the body.
+  Volume(cr, {13.5, 12, 9.5, farTip, 14.5, farTip, 25.5, 12}, farHull);
+  Lamp(cr, 11.8, farTip + 1.4, 1.0, RgbHex(0xff5040));  // a red light on the wing tip
 
-  // Far (upper) fin, swept back.
-  Volume(cr, {10, 12.5, 21, 11.5, 15, 11.5 - 8 * fin, 9, 11.5 - 8 * fin}, hull);
+  // Engine block and nozzle.
+  Block(cr, 7, 12, 11, 10, 2.5, steel);
+  Block(cr, 6, 13, 3.5, 8, 1.5, RampOf(MAT_RUST));
 
-  // Nozzle block.
-  Block(cr, 5, 12, 9, 9, 2, steel);
+  // Fuselage: a long wedge to the nose.
+  Volume(cr, {9, 12.2 + tilt * 0.2, 20, 10.2, 31, 10.0 + tilt * 0.4, 41, 13.4 + tilt * 0.5, 47.5, 16.4 + tilt * 0.6,
+              41, 18.6 + tilt * 0.5, 31, 21.0, 18, 22.0, 9, 21.2},
+         hull);
+  if (bank < 0) Volume(cr, {12, 18.6, 34, 18.4, 42, 17.6, 34, 21.0, 12, 21.4}, belly);  // the belly in view
+  // Cyan stripe along the flank, and a dark intake under the canopy.
+  Volume(cr, {11, 16.4, 33, 15.8, 43, 16.8, 34, 17.9, 11, 18.3}, glass);
+  Volume(cr, {19, 18.6, 27, 18.4, 27.5, 20.4, 19.5, 20.6}, RampAround(RgbHex(0x303848)));
 
-  // Main hull: a long wedge towards the nose.
-  Volume(cr, {8, 12, 18, 10.5, 30, 11.5, 40, 14, 46.5, 16.5, 40, 18.5, 28, 21, 16, 22, 8, 21}, hull);
-  // Cyan flank stripe.
-  Volume(cr, {12, 16.2, 34, 15.6, 39, 16.9, 34, 18.2, 12, 18.6}, glass);
+  // Canopy: blue glass with a glint.
+  const double canopyY = 11.6 + tilt * 0.4 - (canopyRy - 2.7) * 0.6;
+  Ellipsoid(cr, 31.5, canopyY, 6.8, canopyRy, RampOf(MAT_CANOPY));
+  Specular(cr, 29.5, canopyY - canopyRy * 0.35, 1.3);
 
-  // Canopy, blue glass with a glint.
-  const double canopyY = 13.4 + bank * 0.6;
-  Ellipsoid(cr, 29, canopyY, 6.5, 3.1 + (bank > 0 ? 0.6 : 0), RampOf(MAT_CANOPY));
-  Specular(cr, 27, canopyY - 1.0, 1.3);
+  // Near wing, below the body, with a cyan leading edge and a red marking.
+  Volume(cr, {14, 20, 31, 20, 22, nearTip, 12.5, nearTip}, hull);
+  Volume(cr, {26.5, 20.3, 31.2, 20.3, 22.5, nearTip - 0.4, 20.6, nearTip - 0.4}, glass);
+  Volume(cr, {14.6, nearTip - 4.2, 21.4, nearTip - 4.2, 20.2, nearTip - 1.8, 13.9, nearTip - 1.8},
+         RampAround(RgbHex(0xff5a28)));
 
-  // Near (lower) wing with a cyan leading edge.
-  const double tip = 19 + 10 * wing;
-  Volume(cr, {14, 19.5, 31, 19.5, 23, tip, 12, tip}, hull);
-  Volume(cr, {26, 19.6, 31, 19.6, 23.5, tip - 0.5, 21.5, tip - 0.5}, glass);
-
-  // Nose light.
-  Lamp(cr, 44.5, 16.6, 1.2, RgbHex(0x80f0ff));
+  // Nose sensor.
+  Lamp(cr, 45.2, 16.5 + tilt * 0.6, 1.1, RgbHex(0x80f0ff));
 }
 
-// A ball with a slit that turns 36 degrees a frame (five frames make half a turn, and the
-// slit looks the same after half a turn, so the loop is seamless).
-void DrawGuarder(cairo_t* cr, const Ramp& shell, Rgb core, int frame, int guarder) {
-  const double cx = 12, cy = 12, r = 10.5;
-  Glow(cr, cx, cy, 12, core, 0.35);
-  Ball(cr, cx, cy, r, shell);
-  const double angle = frame * M_PI / 5 + guarder * M_PI / 2;
+// A guarder: a metal ball with an equator band and a muzzle that points along its aim.
+void DrawGuarder(cairo_t* cr, const Ramp& shell, Rgb light, double aimDegrees) {
+  const double cx = 12, cy = 12, r = 9.3;
+  const double a = aimDegrees * M_PI / 180, ux = std::cos(a), uy = std::sin(a);
+  const Ramp& steel = RampOf(MAT_STEEL);
+
+  // The muzzle nub, behind the ball so the ball's outline caps it.
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
-  PathRoundRect(cr, -r + 2.5, -2.4, 2 * r - 5, 4.8, 2.4);
+  cairo_rotate(cr, a);
+  PathRoundRect(cr, 5.5, -3.2, 6.2, 6.4, 1.6);
+  cairo_restore(cr);
+  ShadeVolume(cr, steel);
+
+  Ball(cr, cx, cy, r, shell);
+
+  // The face turned to the aim: a panel ring round a dark socket, foreshortened towards the rim.
+  cairo_save(cr);
+  PathEllipse(cr, cx, cy, r - 0.8, r - 0.8);
+  cairo_clip(cr);
+  cairo_translate(cr, cx + ux * 4.0, cy + uy * 4.0);
+  cairo_rotate(cr, a);
+  PathEllipse(cr, 0, 0, 4.4, 6.6);
+  cairo_set_line_width(cr, 1.2);
+  SetColor(cr, shell.shadow);
+  cairo_stroke(cr);
+  PathEllipse(cr, 0.5, 0, 2.9, 4.4);
   SetColor(cr, shell.outline);
   cairo_fill(cr);
-  PathRoundRect(cr, -r + 4.5, -1.1, 2 * r - 9, 2.2, 1.1);
-  SetColor(cr, core);
-  cairo_fill(cr);
   cairo_restore(cr);
-  Lamp(cr, cx, cy, 2.6, core);
-  Specular(cr, cx - 4, cy - 4.5, 2.0);
+  cairo_save(cr);
+  cairo_translate(cr, cx + ux * 4.9, cy + uy * 4.9);
+  cairo_rotate(cr, a);
+  cairo_scale(cr, 0.62, 1.0);
+  Lamp(cr, 0, 0, 2.9, light);
+  cairo_restore(cr);
+
+  Specular(cr, cx - 3.6, cy - 3.9, 2.0);
 }
 
 }  // namespace
@@ -89,11 +130,13 @@ void DrawPlayerSheet(Canvas& canvas, int) {
 
 void DrawGuarderSheet(Canvas& canvas, int index) {
   cairo_t* cr = canvas.cr();
-  const Ramp shell = index == 0 ? RampAround(RgbHex(0x3070e0)) : RampOf(MAT_RED);
-  const Rgb core = index == 0 ? RgbHex(0x90f8ff) : RgbHex(0xffe060);
+  const Ramp shell = index == 0 ? RampAround(RgbHex(0x3a78e8)) : RampOf(MAT_RED);
+  const Rgb light = index == 0 ? RgbHex(0x70f4ff) : RgbHex(0xffd850);
+  // The aim of each frame, for the upper and the lower guarder.
+  constexpr double AIM[2][5] = {{180, -135, -90, -45, 0}, {180, 135, 90, 45, 0}};
   for (int guarder = 0; guarder < 2; ++guarder)
     for (int frame = 0; frame < 5; ++frame) {
       CellScope cell(cr, frame * 24, guarder * 24, 24, 24);
-      DrawGuarder(cr, shell, core, frame, guarder);
+      DrawGuarder(cr, shell, light, AIM[guarder][frame]);
     }
 }

@@ -483,21 +483,31 @@ void DrawEarth(Canvas& canvas) {
   Specular(cr, cx - r * 0.45, cy - r * 0.5, 3);
 }
 
+// The message window: dark blue with a thin bevelled white and grey border, and a small cyan
+// stud in each corner.
 void DrawMessageFrame(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
   const int w = canvas.width(), h = canvas.height();
   // Hard pixels: the game prints text on the dark blue, which must stay exactly (0,0,128).
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   Paint(cr, RgbHex(0x000080));
-  SetColor(cr, WHITE);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_rectangle(cr, 1, 1, w - 2, h - 2);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_fill(cr);
-  SetColor(cr, RgbHex(0x808080));
-  cairo_rectangle(cr, 2, 2, w - 4, h - 4);
-  cairo_rectangle(cr, 3, 3, w - 6, h - 6);
-  cairo_fill(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  auto ring = [&](int inset, Rgb lit, Rgb shaded) {
+    SetColor(cr, lit);  // top and left
+    cairo_rectangle(cr, inset, inset, w - 2 * inset, 1);
+    cairo_rectangle(cr, inset, inset, 1, h - 2 * inset);
+    cairo_fill(cr);
+    SetColor(cr, shaded);  // bottom and right
+    cairo_rectangle(cr, inset + 1, h - 1 - inset, w - 1 - 2 * inset, 1);
+    cairo_rectangle(cr, w - 1 - inset, inset + 1, 1, h - 1 - 2 * inset);
+    cairo_fill(cr);
+  };
+  ring(0, WHITE, RgbHex(0xa0a0a8));
+  ring(2, RgbHex(0x707888), RgbHex(0xc8c8d0));  // the inner line is sunk: shaded above, lit below
+  for (int i = 0; i < 4; ++i) {
+    const int x = i % 2 ? w - 5 : 3, y = i / 2 ? h - 5 : 3;
+    SetColor(cr, RgbHex(0x60e0ff));
+    cairo_rectangle(cr, x, y, 2, 2);
+    cairo_fill(cr);
+  }
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
 }

@@ -1,6 +1,29 @@
 // Tile sheets: the front-layer stage tiles HAIP 1..5 (white-key: saturated, outlined, with full
 // sets of edges and corners, and numbered plates for the route markers) and the back-layer tiles
 // HAI 0 (opaque: darker, bluer and softer). Tile t of a sheet sits at column t div 10, row t mod 10.
+//
+// Front sheets (the numbering is the map compiler's: redraw tiles, never renumber them). A sheet
+// shorter than ten rows has no tiles whose row falls outside it. Tile 0 is empty; the rest of the
+// first column is decor; then each material set takes twenty tiles in number order, in the order
+// of MaterialMember (+0..2 fills, +3..6 top, bottom, left, right edges, +7..10 outer corners,
+// +11..14 inner corners, +15 ledge, +16 pillar, +17..18 ledge ends, +19 lone block); the last ten
+// tiles are the plates 0..9.
+//
+//   sheet  size     tiles  sets (material, pattern: tiles)                      plates
+//   1      320x320  10x10  steel plates 10..29, olive machinery 30..49,          90..99
+//                          blue hull plates 50..69, rust plates 70..89
+//   2      320x224  10x7   blue hull plates 10..35, rust machinery 36..64,       84..86, 90..96
+//                          steel armour 65..83 (members +0..12 only)
+//   3      320x160  10x5   steel ribs 10..44, olive plates 50..74 (+0..14)       80..84, 90..94
+//   4      320x224  10x7   olive armour 10..35, steel plates 36..64,             84..86, 90..96
+//                          rust machinery 65..83 (members +0..12 only)
+//   5      320x320  10x10  violet flesh 10..29, green growth 30..49,              90..99
+//                          red flesh 50..69, bone armour 70..89
+//
+// HAI 0 (640x320): twenty columns of ten back tiles, one group per column as BackTileGroup in
+// families.h lists them: space, sky, clouds, sea, forest, hills, city tops, city, rock, cave,
+// machinery, plates 0..9, nebula, the planet (130..152) and debris, alien flesh (two columns),
+// underwater, night city.
 
 #include <algorithm>
 #include <cmath>
@@ -64,295 +87,562 @@ enum Pattern : uint8_t { PAT_PLATES, PAT_MACHINE, PAT_RIBS, PAT_ARMOUR, PAT_FLES
 struct Material3 {
   Ramp ramp;
   Pattern pattern;
-  bool organic;  // rounded corners instead of chamfers
+  bool organic;  // rounded corners and a soft membrane edge instead of chamfers and a metal lip
 };
 
-// The shape of a solid tile: the square with its outer corners cut.
-void SolidPath(cairo_t* cr, uint8_t e, bool organic) {
-  const double R = organic ? 13 : 9;
-  const bool tl = (e & SIDE_TOP) && (e & SIDE_LEFT), tr = (e & SIDE_TOP) && (e & SIDE_RIGHT);
-  const bool bl = (e & SIDE_BOTTOM) && (e & SIDE_LEFT), br = (e & SIDE_BOTTOM) && (e & SIDE_RIGHT);
-  auto corner = [&](bool cut, double cx, double cy, double a0, double px, double py) {
-    if (!cut) {
-      cairo_line_to(cr, px, py);
-    } else if (organic) {
-      cairo_arc(cr, cx, cy, R, a0, a0 + M_PI / 2);
-    } else {
-      cairo_line_to(cr, cx + R * std::cos(a0), cy + R * std::sin(a0));
-      cairo_line_to(cr, cx + R * std::cos(a0 + M_PI / 2), cy + R * std::sin(a0 + M_PI / 2));
+constexpr double RIM = 5;       // the lit or shaded border along an exposed side (metal)
+constexpr double RIM_SOFT = 4;  // the same for organic materials
+constexpr double CUT = 8;       // chamfer of an exposed outer corner (metal)
+constexpr double ROUND = 12;    // radius of an exposed outer corner (organic)
+
+// The exposed boundary of one solid tile as a distance field: for a point inside the tile, how far
+// it is from the nearest face that meets empty space, and that face's outward normal. Sides,
+// chamfers or rounded outer corners, and the corner point of an empty diagonal neighbour (an
+// inner corner) are the faces; the rims of neighbouring tiles are built by the same rule, so they
+// meet without a seam. Negative: outside the shape (a cut corner).
+struct Boundary {
+  uint8_t exposed, inner;
+  bool organic;
+
+  double At(double x, double y, double* nx, double* ny) const {
+    double best = 1e9;
+    auto consider = [&](double d, double ax, double ay) {
+      if (d < best) {
+        best = d;
+        *nx = ax;
+        *ny = ay;
+      }
+    };
+    *nx = *ny = 0;
+    if (exposed & SIDE_TOP) consider(y, 0, -1);
+    if (exposed & SIDE_BOTTOM) consider(T - y, 0, 1);
+    if (exposed & SIDE_LEFT) consider(x, -1, 0);
+    if (exposed & SIDE_RIGHT) consider(T - x, 1, 0);
+    // Outer corners: where two exposed sides meet. (sx, sy) point from the tile's centre to it.
+    const struct { uint8_t sides; double cx, cy, sx, sy; } corners[4] = {
+        {SIDE_TOP | SIDE_LEFT, 0, 0, -1, -1}, {SIDE_TOP | SIDE_RIGHT, T, 0, 1, -1},
+        {SIDE_BOTTOM | SIDE_LEFT, 0, T, -1, 1}, {SIDE_BOTTOM | SIDE_RIGHT, T, T, 1, 1}};
+    for (const auto& c : corners) {
+      if ((exposed & c.sides) != c.sides) continue;
+      if (organic) {
+        const double ox = c.cx - c.sx * ROUND, oy = c.cy - c.sy * ROUND;  // the arc's centre
+        if ((x - ox) * c.sx > 0 && (y - oy) * c.sy > 0) {
+          const double len = std::max(std::hypot(x - ox, y - oy), 1e-6);
+          consider(ROUND - len, (x - ox) / len, (y - oy) / len);
+        }
+      } else {
+        // The chamfer line: points whose distance along the corner's diagonal is CUT from it.
+        const double k = std::sqrt(0.5);
+        consider(((x - c.cx) * -c.sx + (y - c.cy) * -c.sy - CUT) * k, c.sx * k, c.sy * k);
+      }
     }
-  };
-  cairo_new_path(cr);
-  cairo_move_to(cr, tl ? R : 0, 0);
-  corner(tr, T - R, R, -M_PI / 2, T, 0);
-  corner(br, T - R, T - R, 0, T, T);
-  corner(bl, R, T - R, M_PI / 2, 0, T);
-  corner(tl, R, R, M_PI, 0, 0);
-  cairo_close_path(cr);
+    // Inner corners: only the corner point of the empty diagonal cell is exposed.
+    const struct { uint8_t corner; double cx, cy; } inners[4] = {
+        {CORNER_TL, 0, 0}, {CORNER_TR, T, 0}, {CORNER_BL, 0, T}, {CORNER_BR, T, T}};
+    for (const auto& c : inners) {
+      if (!(inner & c.corner)) continue;
+      const double len = std::max(std::hypot(x - c.cx, y - c.cy), 1e-6);
+      consider(len, (c.cx - x) / len, (c.cy - y) / len);
+    }
+    return best;
+  }
+};
+
+// Light from the upper left: how much a face with this outward normal is lit, -1..1.
+double Lit(double nx, double ny) { return -0.6 * nx - 0.8 * ny; }
+
+// Pixel runs of one colour, filled at once: the rims are drawn pixel by pixel so that the mask,
+// the outline and the light all agree to the pixel.
+class PixelRuns {
+ public:
+  void Add(int x, int y) { cells_.push_back({x, y}); }
+  void Fill(cairo_t* cr, Rgb c) {
+    if (cells_.empty()) return;
+    for (const auto& [x, y] : cells_) cairo_rectangle(cr, x, y, 1, 1);
+    SetColor(cr, c);
+    cairo_fill(cr);
+    cells_.clear();
+  }
+
+ private:
+  std::vector<std::pair<int, int>> cells_;
+};
+
+// ---- fill patterns: each repeats every 32 pixels both ways, so any member joins any other ----
+
+// A cylinder lying along x (horizontal) or y, lit from above or the left.
+void Cylinder(cairo_t* cr, double x, double y, double w, double h, bool horizontal, const Ramp& r) {
+  cairo_pattern_t* p = horizontal ? cairo_pattern_create_linear(0, y, 0, y + h)
+                                  : cairo_pattern_create_linear(x, 0, x + w, 0);
+  const struct { double at; Rgb c; } stops[] = {
+      {0.0, r.outline}, {0.1, r.shadow}, {0.28, r.highlight}, {0.45, r.light},
+      {0.75, r.base}, {0.92, r.shadow}, {1.0, r.outline}};
+  for (const auto& s : stops) cairo_pattern_add_color_stop_rgb(p, s.at, s.c.r, s.c.g, s.c.b);
+  cairo_set_source(cr, p);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
 }
 
+// A groove: a dark line with a light line below or to its right (a seam between plates).
+void Groove(cairo_t* cr, double x0, double y0, double x1, double y1, const Ramp& r) {
+  const bool horizontal = y0 == y1;
+  SetColor(cr, Mix(r.shadow, r.outline, 0.45));
+  cairo_rectangle(cr, x0, y0, horizontal ? x1 - x0 : 1, horizontal ? 1 : y1 - y0);
+  cairo_fill(cr);
+  SetColor(cr, Mix(r.light, r.base, 0.3));
+  cairo_rectangle(cr, x0 + (horizontal ? 0 : 1), y0 + (horizontal ? 1 : 0), horizontal ? x1 - x0 : 1,
+                  horizontal ? 1 : y1 - y0);
+  cairo_fill(cr);
+}
+
+// A bolt head: a dark ring, a lit dome.
+void BoltHead(cairo_t* cr, double x, double y, double r, const Ramp& ramp) {
+  PathEllipse(cr, x + 0.3, y + 0.4, r + 0.6, r + 0.6);
+  SetColor(cr, ramp.outline);
+  cairo_fill(cr);
+  PathEllipse(cr, x, y, r, r);
+  cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.4, y - r * 0.4, 0, x, y, r);
+  cairo_pattern_add_color_stop_rgb(p, 0, ramp.highlight.r, ramp.highlight.g, ramp.highlight.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.6, ramp.base.r, ramp.base.g, ramp.base.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, ramp.shadow.r, ramp.shadow.g, ramp.shadow.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+// A face of a plate, lighter at its upper left.
+void PlateFace(cairo_t* cr, double x, double y, double w, double h, const Ramp& r, double lift = 0.35) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w * 0.6, y + h);
+  const Rgb a = Mix(r.base, r.light, lift), b = r.base, c = Mix(r.base, r.shadow, 0.35);
+  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.55, b.r, b.g, b.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, c.r, c.g, c.b);
+  cairo_set_source(cr, p);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+// A raised block with a bevel: lit top and left edges, shaded bottom and right.
+void Bevelled(cairo_t* cr, double x, double y, double w, double h, double b, const Ramp& r) {
+  SetColor(cr, r.outline);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+  PathPolygon(cr, {x + 1, y + 1, x + w - 1, y + 1, x + w - 1 - b, y + 1 + b, x + 1 + b, y + 1 + b});
+  SetColor(cr, r.highlight);
+  cairo_fill(cr);
+  PathPolygon(cr, {x + 1, y + 1, x + 1 + b, y + 1 + b, x + 1 + b, y + h - 1 - b, x + 1, y + h - 1});
+  SetColor(cr, r.light);
+  cairo_fill(cr);
+  PathPolygon(cr, {x + 1, y + h - 1, x + 1 + b, y + h - 1 - b, x + w - 1 - b, y + h - 1 - b, x + w - 1, y + h - 1});
+  SetColor(cr, r.shadow);
+  cairo_fill(cr);
+  PathPolygon(cr, {x + w - 1, y + 1, x + w - 1, y + h - 1, x + w - 1 - b, y + h - 1 - b, x + w - 1 - b, y + 1 + b});
+  SetColor(cr, Mix(r.shadow, r.base, 0.4));
+  cairo_fill(cr);
+  PlateFace(cr, x + 1 + b, y + 1 + b, w - 2 - 2 * b, h - 2 - 2 * b, r);
+}
+
+// Scuffs and grime: a few soft darker and lighter specks inside the tile, away from its sides.
+void Wear(cairo_t* cr, const Ramp& r, uint32_t seed, int count) {
+  Rng rng(seed);
+  for (int i = 0; i < count; ++i) {
+    const double x = rng.Between(5, 27), y = rng.Between(5, 27);
+    const bool dark = rng.Next() % 3 != 0;
+    cairo_rectangle(cr, std::floor(x), std::floor(y), rng.Range(1, 3), 1);
+    SetColor(cr, dark ? r.shadow : r.light, 0.55);
+    cairo_fill(cr);
+  }
+}
+
+void HazardStripes(cairo_t* cr, double x, double y, double w, double h) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  SetColor(cr, RgbHex(0xe8b818));
+  cairo_paint(cr);
+  for (double s = x - h; s < x + w + h; s += 8) {
+    PathPolygon(cr, {s, y + h, s + 4, y + h, s + 4 + h, y, s + h, y});
+    SetColor(cr, RgbHex(0x282420));
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  SetColor(cr, RgbHex(0x1a1408));
+  cairo_rectangle(cr, x, y, w, 1);
+  cairo_rectangle(cr, x, y + h - 1, w, 1);
+  cairo_fill(cr);
+}
+
+// Organic lumps that continue across the tile's sides (the same for every member of a set).
+void Lumps(cairo_t* cr, const Ramp& r, uint32_t seed, int count, double rmin, double rmax) {
+  Rng rng(seed);
+  for (int i = 0; i < count; ++i) {
+    const double x = rng.Between(0, T), y = rng.Between(0, T), rad = rng.Between(rmin, rmax);
+    const double squash = rng.Between(0.7, 0.95);
+    Wrapped(true, [&](double dx, double dy) {
+      PathEllipse(cr, x + dx, y + dy, rad, rad * squash);
+      ShadeVolume(cr, r, 0.8);
+    });
+  }
+}
+
+void Vein(cairo_t* cr, const Ramp& r, uint32_t seed) {
+  Rng rng(seed);
+  const double y0 = rng.Between(6, 26), y1 = rng.Between(6, 26);
+  Wrapped(true, [&](double dx, double dy) {
+    cairo_move_to(cr, dx - 1, dy + y0);
+    cairo_curve_to(cr, dx + 10, dy + y0 - 8, dx + 22, dy + y1 + 8, dx + T + 1, dy + y0);
+  });
+  SetColor(cr, r.outline);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, Mix(r.shadow, RgbHex(0xff4060), 0.35));
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+}
+
+// The body of a solid tile. `seed` is the set's (the same for every member, so patterns that
+// cross the tile's sides line up); `variant` picks the fill variant's own detail.
 void FillPattern(cairo_t* cr, const Material3& m, int variant, uint32_t seed) {
   const Ramp& r = m.ramp;
-  SetColor(cr, r.base);
-  cairo_paint(cr);
-  Rng rng(seed);
+  const Ramp& steel = RampOf(MAT_STEEL);
   switch (m.pattern) {
     case PAT_PLATES: {
-      // Plates of 32x16: seams along the top, the middle and the left side of every tile.
-      for (double y : {0.0, 16.0}) {
-        SetColor(cr, r.shadow);
-        cairo_rectangle(cr, 0, y, T, 1);
-        cairo_fill(cr);
-        SetColor(cr, r.light);
-        cairo_rectangle(cr, 0, y + 1, T, 1);
-        cairo_fill(cr);
-      }
-      SetColor(cr, r.shadow);
-      cairo_rectangle(cr, (variant == 1) ? 16 : 0, 0, 1, 16);
-      cairo_rectangle(cr, (variant == 1) ? 0 : 16, 16, 1, 16);
+      // Hull plating: a 32x32 plate, seams along its top and left side, a half seam across.
+      PlateFace(cr, 0, 0, T, T, r);
+      Groove(cr, 0, 0, T, 0, r);
+      Groove(cr, 0, 0, 0, T, r);
+      SetColor(cr, Mix(r.base, r.shadow, 0.6));
+      cairo_rectangle(cr, T - 1, 1, 1, T - 1);
+      cairo_rectangle(cr, 1, T - 1, T - 1, 1);
       cairo_fill(cr);
-      for (int i = 0; i < 4; ++i) Rivet(cr, 4 + (i % 2) * 24, 5 + (i / 2) * 16, r);
-      if (variant == 2) {
-        for (int i = 0; i < 3; ++i) Block(cr, 8, 20 + i * 3.5, 16, 2.5, 1, RampOf(MAT_STEEL));
+      if (variant != 1) Groove(cr, 1, 16, T, 16, r);
+      for (int i = 0; i < 4; ++i) BoltHead(cr, 4.5 + (i % 2) * 23, 4.5 + (i / 2) * (variant == 1 ? 23 : 11.5), 1.2, r);
+      if (variant == 0) {
+        for (int i = 0; i < 2; ++i) BoltHead(cr, 4.5 + i * 23, 20.5, 1.2, r);
+        Wear(cr, r, seed + 1, 5);
+      } else if (variant == 1) {  // a vent grille
+        SetColor(cr, r.outline);
+        cairo_rectangle(cr, 8, 8, 16, 16);
+        cairo_fill(cr);
+        for (int i = 0; i < 4; ++i) {
+          SetColor(cr, r.light);
+          cairo_rectangle(cr, 9, 9 + i * 4, 14, 1.5);
+          cairo_fill(cr);
+          SetColor(cr, r.shadow);
+          cairo_rectangle(cr, 9, 10.5 + i * 4, 14, 1.5);
+          cairo_fill(cr);
+        }
+      } else {  // an inspection hatch with a status lamp
+        Bevelled(cr, 7, 19, 18, 10, 1.5, r);
+        Lamp(cr, 25.5, 9.5, 1.8, RgbHex(0x60ff70));
+        Wear(cr, r, seed + 2, 3);
       }
       break;
     }
     case PAT_MACHINE: {
-      SetColor(cr, r.shadow);
+      // Machinery: a dark recess, a strut down the left side, two pipes across.
+      const Rgb deep = Mix(r.shadow, r.outline, 0.55);
+      SetColor(cr, deep);
       cairo_paint(cr);
-      Block(cr, -4, 10, T + 8, 12, 5, RampOf(MAT_STEEL));  // a pipe running through
-      if (variant == 1) Block(cr, 12, -4, 8, T + 8, 4, r);
-      if (variant == 2) {
-        Plate(cr, 6, 3, 20, 6, r);
-        Lamp(cr, 24, 27, 2, RgbHex(0x60ff60));
+      for (int i = 0; i < 4; ++i) {  // cables deep in the recess
+        SetColor(cr, Mix(deep, r.base, 0.25 + 0.1 * (i % 2)));
+        cairo_rectangle(cr, 0, 13 + i * 1.5, T, 1);
+        cairo_fill(cr);
       }
-      for (int x : {2, 30}) Rivet(cr, x, 26, r);
+      Cylinder(cr, -1, 4, T + 2, 8, true, steel);
+      Cylinder(cr, -1, 20, T + 2, 8, true, r);
+      Cylinder(cr, 0, -1, 5, T + 2, false, r);  // the strut
+      for (double y : {2.0, 18.0}) BoltHead(cr, 2.5, y + 6, 1.1, r);
+      Bevelled(cr, 14, 2.5, 5, 11, 1, steel);  // clamps round the pipes
+      Bevelled(cr, 14, 18.5, 5, 11, 1, steel);
+      if (variant == 1) {  // a valve wheel on the upper pipe
+        PathEllipse(cr, 25, 8, 5.5, 5.5);
+        cairo_set_line_width(cr, 2);
+        SetColor(cr, RgbHex(0xc03020));
+        cairo_stroke(cr);
+        BoltHead(cr, 25, 8, 1.6, RampOf(MAT_RED));
+      } else if (variant == 2) {  // a gauge and a lamp
+        Bevelled(cr, 22, 12, 9, 9, 1, steel);
+        PathEllipse(cr, 26.5, 16.5, 2.6, 2.6);
+        SetColor(cr, RgbHex(0xe8f0e0));
+        cairo_fill(cr);
+        cairo_move_to(cr, 26.5, 16.5);
+        cairo_line_to(cr, 28.2, 15);
+        SetColor(cr, RgbHex(0xc02010));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        Lamp(cr, 9, 16.5, 1.6, RgbHex(0xffb040));
+      }
       break;
     }
     case PAT_RIBS: {
-      SetColor(cr, r.shadow);
+      // The shaft's ribs: four upright cylinders over a dark back, a ring band at the top.
+      SetColor(cr, Mix(r.shadow, r.outline, 0.6));
       cairo_paint(cr);
-      for (int i = 0; i < 4; ++i) Block(cr, 1.5 + i * 8, -4, 5, T + 8, 2.5, r);
-      if (variant > 0) Plate(cr, 0, variant == 1 ? 12 : 22, T, 6, r);
+      for (int i = 0; i < 4; ++i) Cylinder(cr, 1 + i * 8, -1, 6, T + 2, false, r);
+      Bevelled(cr, -1, 0, T + 2, 4, 1, r);
+      if (variant == 1) {
+        Bevelled(cr, -1, 14, T + 2, 6, 1.5, RampOf(MAT_RUST));
+        for (int i = 0; i < 2; ++i) BoltHead(cr, 8 + i * 16, 17, 1.1, RampOf(MAT_RUST));
+      } else if (variant == 2) {
+        SetColor(cr, r.outline);
+        cairo_rectangle(cr, 9, 12, 14, 10);
+        cairo_fill(cr);
+        Lamp(cr, 16, 17, 3.4, RgbHex(0xffd040));
+      }
       break;
     }
     case PAT_ARMOUR: {
-      Plate(cr, 3, 3, 26, 26, r);
-      if (variant == 1) {  // hazard stripes across the panel
-        cairo_save(cr);
-        cairo_rectangle(cr, 4, 12, 24, 8);
-        cairo_clip(cr);
-        for (int i = -2; i < 8; ++i) {
-          PathPolygon(cr, {i * 6.0, 20, i * 6.0 + 3, 20, i * 6.0 + 11, 12, i * 6.0 + 8, 12});
-          SetColor(cr, RgbHex(0xf0c020));
+      // Armour: a thick raised plate in a dark frame, heavy bolts; organic armour (bone) is
+      // rounded and pitted instead.
+      SetColor(cr, Mix(r.shadow, r.outline, 0.5));
+      cairo_paint(cr);
+      if (m.organic) {
+        PathRoundRect(cr, 1.5, 1.5, T - 3, T - 3, 7);
+        ShadeVolume(cr, r, 1.0);
+        Rng rng(seed + variant);
+        for (int i = 0; i < 4 + variant * 2; ++i) {
+          PathEllipse(cr, rng.Between(7, 25), rng.Between(7, 25), rng.Between(0.8, 1.8), rng.Between(0.8, 1.4));
+          SetColor(cr, r.shadow);
           cairo_fill(cr);
         }
-        cairo_restore(cr);
-      } else if (variant == 2) {
-        for (int i = 0; i < 4; ++i) Ball(cr, 10 + (i % 2) * 12, 10 + (i / 2) * 12, 2.5, RampOf(MAT_STEEL));
+        if (variant == 2) Lamp(cr, 16, 16, 2.6, RgbHex(0x90ff60));
+        break;
       }
-      for (int i = 0; i < 4; ++i) Rivet(cr, 6 + (i % 2) * 20, 6 + (i / 2) * 20, r);
+      // A heavy plate: seams along the top and left side like the hull plating, a raised inner
+      // panel with a narrow bevel, big bolts at the corners.
+      PlateFace(cr, 0, 0, T, T, r, 0.25);
+      Groove(cr, 0, 0, T, 0, r);
+      Groove(cr, 0, 0, 0, T, r);
+      SetColor(cr, Mix(r.base, r.shadow, 0.7));
+      cairo_rectangle(cr, T - 1, 1, 1, T - 1);
+      cairo_rectangle(cr, 1, T - 1, T - 1, 1);
+      cairo_fill(cr);
+      SetColor(cr, r.light);
+      cairo_rectangle(cr, 4, 4, T - 8, 1);
+      cairo_rectangle(cr, 4, 4, 1, T - 8);
+      cairo_fill(cr);
+      SetColor(cr, r.shadow);
+      cairo_rectangle(cr, 4, T - 5, T - 8, 1);
+      cairo_rectangle(cr, T - 5, 4, 1, T - 8);
+      cairo_fill(cr);
+      if (variant == 1) {
+        HazardStripes(cr, 4, 12, T - 8, 8);
+      } else if (variant == 2) {
+        SetColor(cr, r.outline);
+        cairo_rectangle(cr, 8, 9, 16, 14);
+        cairo_fill(cr);
+        for (int i = 0; i < 3; ++i) Cylinder(cr, 9, 10 + i * 4.3, 14, 3, true, steel);
+      } else {
+        Wear(cr, r, seed + 3, 6);
+      }
+      for (int i = 0; i < 4; ++i) BoltHead(cr, 2.8 + (i % 2) * 26, 2.8 + (i / 2) * 26, 1.4, r);
       break;
     }
-    case PAT_FLESH:
+    case PAT_FLESH: {
+      SetColor(cr, Mix(r.shadow, r.outline, 0.5));
+      cairo_paint(cr);
+      Lumps(cr, r, seed, 7, 5, 9);
+      Vein(cr, r, seed + 5);
+      if (variant > 0) {  // pores that glow
+        Lamp(cr, variant == 1 ? 12 : 20, variant == 1 ? 14 : 18, 2.4 + variant * 0.5, RgbHex(0x9cff70));
+      }
+      break;
+    }
     case PAT_GROWTH: {
-      // Cells: soft lumps that continue across the tile sides.
-      const int count = m.pattern == PAT_FLESH ? 6 : 9;
-      for (int i = 0; i < count; ++i) {
-        const double x = rng.Between(0, T), y = rng.Between(0, T);
-        const double rad = m.pattern == PAT_FLESH ? rng.Between(5, 9) : rng.Between(3, 5.5);
-        Wrapped(true, [&](double dx, double dy) {
-          PathEllipse(cr, x + dx, y + dy, rad, rad * 0.85);
-          ShadeVolume(cr, r, 0);
-        });
-      }
-      if (m.pattern == PAT_FLESH && variant > 0) {
-        const Ramp glow = RampOf(MAT_ALIEN_GREEN);
-        Lamp(cr, 16, 16, 2.5 + variant, glow.light);
-      }
+      SetColor(cr, Mix(r.shadow, r.outline, 0.5));
+      cairo_paint(cr);
+      Lumps(cr, r, seed, 10, 3, 5.5);
+      Lumps(cr, RampAround(Mix(r.base, RgbHex(0xf0ff80), 0.3)), seed + 9, 4, 1.5, 2.5);
+      if (variant > 0) Lamp(cr, variant == 1 ? 20 : 11, variant == 1 ? 11 : 21, 2.2, RgbHex(0xf0ff90));
       break;
     }
   }
 }
 
-// One solid tile of a material set.
+// One solid tile of a material set: the pixels inside its shape get the fill pattern, those near
+// an exposed face its rim (outline, lit or shaded lip, a dark line where the lip meets the body).
 void DrawSolidTile(cairo_t* cr, const Material3& m, const SolidShape& s, uint32_t seed) {
   const Ramp& r = m.ramp;
-  SolidPath(cr, s.exposed, m.organic);
-  cairo_path_t* shape = cairo_copy_path(cr);
+  const Boundary edge{s.exposed, s.innerCorners, m.organic};
+  const double rim = m.organic ? RIM_SOFT : RIM;
+  // The shape, to the pixel.
+  cairo_new_path(cr);
+  for (int y = 0; y < T; ++y)
+    for (int x = 0; x < T; ++x) {
+      double nx, ny;
+      if (edge.At(x + 0.5, y + 0.5, &nx, &ny) > 0) cairo_rectangle(cr, x, y, 1, 1);
+    }
   cairo_save(cr);
   cairo_clip(cr);
   FillPattern(cr, m, s.variant, seed);
-
-  // Exposed sides: a lit or shaded rim, then the dark outline, both inside the shape.
-  struct Rim { uint8_t side; Rgb color; double x0, y0, x1, y1; };
-  const Rim rims[4] = {{SIDE_TOP, r.highlight, 0, 0, T, 0},
-                       {SIDE_LEFT, r.light, 0, 0, 0, T},
-                       {SIDE_BOTTOM, r.shadow, 0, T, T, T},
-                       {SIDE_RIGHT, r.shadow, T, 0, T, T}};
-  const double R = m.organic ? 13 : 9;
-  for (const Rim& rim : rims) {
-    if (!(s.exposed & rim.side)) continue;
-    SetColor(cr, rim.color);
-    cairo_set_line_width(cr, 6);
-    cairo_move_to(cr, rim.x0, rim.y0);
-    cairo_line_to(cr, rim.x1, rim.y1);
-    cairo_stroke(cr);
-  }
-  // Cut corners get the rim of their upper side (lit) or lower side (shaded).
-  struct Cut { uint8_t sides; Rgb color; double cx, cy; };
-  const Cut cuts[4] = {{SIDE_TOP | SIDE_LEFT, r.highlight, 0, 0}, {SIDE_TOP | SIDE_RIGHT, r.light, T, 0},
-                       {SIDE_BOTTOM | SIDE_LEFT, r.base, 0, T}, {SIDE_BOTTOM | SIDE_RIGHT, r.shadow, T, T}};
-  for (const Cut& c : cuts) {
-    if ((s.exposed & c.sides) != c.sides) continue;
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, c.cx - R - 1, c.cy - R - 1, 2 * R + 2, 2 * R + 2);
-    cairo_clip(cr);
-    cairo_append_path(cr, shape);
-    SetColor(cr, c.color);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-  }
-  cairo_new_path(cr);
-  // Outline along every exposed side and cut corner (the shape's outline, except where the tile
-  // joins a neighbour).
-  cairo_save(cr);
-  cairo_rectangle(cr, (s.exposed & SIDE_LEFT) ? -2 : 1.5, (s.exposed & SIDE_TOP) ? -2 : 1.5,
-                  T + 4 - ((s.exposed & SIDE_LEFT) ? 0 : 3.5) - ((s.exposed & SIDE_RIGHT) ? 0 : 3.5),
-                  T + 4 - ((s.exposed & SIDE_TOP) ? 0 : 3.5) - ((s.exposed & SIDE_BOTTOM) ? 0 : 3.5));
-  cairo_clip(cr);
-  cairo_append_path(cr, shape);
-  SetColor(cr, r.outline);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
   cairo_restore(cr);
 
-  // Inner corners: a small notch of outline where two rims meet.
-  const struct { uint8_t corner; double x, y; } notches[4] = {
-      {CORNER_TL, 0, 0}, {CORNER_TR, T, 0}, {CORNER_BL, 0, T}, {CORNER_BR, T, T}};
-  for (const auto& n : notches) {
-    if (!(s.innerCorners & n.corner)) continue;
-    PathEllipse(cr, n.x, n.y, 4, 4);
-    SetColor(cr, (n.corner & (CORNER_TL | CORNER_TR)) ? r.highlight : r.shadow);
-    cairo_fill(cr);
-    PathEllipse(cr, n.x, n.y, 1.5, 1.5);
-    SetColor(cr, r.outline);
-    cairo_fill(cr);
-  }
-  cairo_restore(cr);
-  cairo_path_destroy(shape);
+  // The rim, in bands of the ramp chosen by how the face is lit.
+  PixelRuns outline, highlight, light, base, shadow, seam;
+  for (int y = 0; y < T; ++y)
+    for (int x = 0; x < T; ++x) {
+      double nx, ny;
+      const double d = edge.At(x + 0.5, y + 0.5, &nx, &ny);
+      if (d <= 0 || d >= rim) continue;
+      if (d < 1.3) {
+        outline.Add(x, y);
+        continue;
+      }
+      if (!m.organic && d >= rim - 1) {
+        seam.Add(x, y);
+        continue;
+      }
+      const double lit = Lit(nx, ny) + (d < 2.5 ? 0.25 : 0.0);  // the lip's outer edge catches more light
+      if (lit > 0.7) highlight.Add(x, y);
+      else if (lit > 0.3) light.Add(x, y);
+      else if (lit > -0.3) base.Add(x, y);
+      else shadow.Add(x, y);
+    }
+  highlight.Fill(cr, r.highlight);
+  light.Fill(cr, r.light);
+  base.Fill(cr, r.base);
+  shadow.Fill(cr, r.shadow);
+  seam.Fill(cr, Mix(r.shadow, r.outline, 0.6));
+  outline.Fill(cr, r.outline);
 }
 
-// ---- decor tiles: pieces with their own silhouettes ----
+// ---- decor tiles: pieces with their own silhouettes; pipes, girders, ladders and veins run
+// through the tile's sides at fixed places so that repeated pieces join ----
 
 void DrawDecor(cairo_t* cr, Decor d, const Ramp& r) {
   const Ramp& steel = RampOf(MAT_STEEL);
+  const Ramp& rust = RampOf(MAT_RUST);
   switch (d) {
     case DECOR_PIPE_H:
-      Block(cr, -4, 9, T + 8, 14, 6, r);
-      Block(cr, 12, 7, 8, 18, 2, steel);
+      Cylinder(cr, 0, 9, T, 14, true, r);
+      Bevelled(cr, 12, 7, 8, 18, 1.5, steel);
       break;
     case DECOR_PIPE_V:
-      Block(cr, 9, -4, 14, T + 8, 6, r);
-      Block(cr, 7, 12, 18, 8, 2, steel);
+      Cylinder(cr, 9, 0, 14, T, false, r);
+      Bevelled(cr, 7, 12, 18, 8, 1.5, steel);
       break;
     case DECOR_PIPE_CROSS:
-      Block(cr, -4, 9, T + 8, 14, 6, r);
-      Block(cr, 9, -4, 14, T + 8, 6, r);
-      Ball(cr, 16, 16, 8, steel);
+      Cylinder(cr, 0, 9, T, 14, true, r);
+      Cylinder(cr, 9, 0, 14, T, false, r);
+      Bevelled(cr, 6, 6, 20, 20, 2, steel);
+      BoltHead(cr, 16, 16, 3, steel);
       break;
     case DECOR_VENT:
-      Plate(cr, 2, 4, 28, 24, r);
-      for (int i = 0; i < 4; ++i) Block(cr, 6, 8 + i * 5, 20, 3, 1.5, steel);
+      Bevelled(cr, 2, 3, 28, 26, 2, r);
+      SetColor(cr, r.outline);
+      cairo_rectangle(cr, 6, 7, 20, 18);
+      cairo_fill(cr);
+      for (int i = 0; i < 4; ++i) Cylinder(cr, 7, 8 + i * 4.3, 18, 3, true, steel);
       break;
     case DECOR_LAMP:
-      Plate(cr, 6, 6, 20, 20, r);
+      Bevelled(cr, 5, 5, 22, 22, 2, r);
+      PathEllipse(cr, 16, 16, 7, 7);
+      SetColor(cr, r.outline);
+      cairo_fill(cr);
       Lamp(cr, 16, 16, 6, RgbHex(0xffd040));
+      Specular(cr, 13.5, 13.5, 1.6);
       break;
     case DECOR_GIRDER_H:
-      Plate(cr, -2, 4, T + 4, 5, r);
-      Plate(cr, -2, 23, T + 4, 5, r);
-      for (int i = 0; i < 2; ++i) Volume(cr, {i * 16.0 - 1, 9, i * 16.0 + 3, 9, i * 16.0 + 17, 23, i * 16.0 + 13, 23}, r);
+      Bevelled(cr, 0, 4, T, 5, 1, r);
+      Bevelled(cr, 0, 23, T, 5, 1, r);
+      for (int i = 0; i < 2; ++i)
+        Volume(cr, {i * 16.0, 9, i * 16.0 + 4, 9, i * 16.0 + 16, 23, i * 16.0 + 12, 23}, r);
       break;
     case DECOR_GIRDER_V:
-      Plate(cr, 4, -2, 5, T + 4, r);
-      Plate(cr, 23, -2, 5, T + 4, r);
-      for (int i = 0; i < 2; ++i) Volume(cr, {9, i * 16.0 - 1, 9, i * 16.0 + 3, 23, i * 16.0 + 17, 23, i * 16.0 + 13}, r);
+      Bevelled(cr, 4, 0, 5, T, 1, r);
+      Bevelled(cr, 23, 0, 5, T, 1, r);
+      for (int i = 0; i < 2; ++i)
+        Volume(cr, {9, i * 16.0, 9, i * 16.0 + 4, 23, i * 16.0 + 16, 23, i * 16.0 + 12}, r);
       break;
     case DECOR_BOLT_BLOCK:
-      Plate(cr, 6, 6, 20, 20, r);
-      for (int i = 0; i < 4; ++i) Rivet(cr, 10 + (i % 2) * 12, 10 + (i / 2) * 12, r);
+      Bevelled(cr, 4, 4, 24, 24, 3, r);
+      for (int i = 0; i < 4; ++i) BoltHead(cr, 10 + (i % 2) * 12, 10 + (i / 2) * 12, 1.6, r);
       break;
     case DECOR_GRATE:
-      for (int i = 0; i < 4; ++i) Plate(cr, -1, 2 + i * 8, T + 2, 4, r);
+      for (int i = 0; i < 4; ++i) Bevelled(cr, 0, 1 + i * 8, T, 5, 1, r);
       break;
     case DECOR_LADDER:
-      Block(cr, 5, -2, 4, T + 4, 2, r);
-      Block(cr, 23, -2, 4, T + 4, 2, r);
-      for (int i = 0; i < 4; ++i) Block(cr, 7, 3 + i * 8, 18, 3, 1.5, r);
+      Cylinder(cr, 4, 0, 5, T, false, steel);
+      Cylinder(cr, 23, 0, 5, T, false, steel);
+      for (int i = 0; i < 4; ++i) Cylinder(cr, 8, 3 + i * 8, 16, 3, true, steel);
       break;
     case DECOR_DOOR:
-      Plate(cr, 0, 0, T, T, r);
-      Plate(cr, 5, 4, 10, 28, steel);
-      Plate(cr, 17, 4, 10, 28, steel);
+      Bevelled(cr, 0, 0, T, T, 2, r);
+      Bevelled(cr, 4, 5, 12, 27, 1.5, steel);
+      Bevelled(cr, 16, 5, 12, 27, 1.5, steel);
+      HazardStripes(cr, 4, 26, 24, 4);
       Lamp(cr, 16, 2.5, 1.8, RgbHex(0xff4020));
       break;
     case DECOR_ANTENNA:
-      Block(cr, 14, 6, 4, 26, 2, steel);
-      Ellipsoid(cr, 16, 8, 9, 4, r);
-      Lamp(cr, 16, 3, 2, RgbHex(0xff4020));
+      Cylinder(cr, 14, 8, 4, 24, false, steel);
+      Bevelled(cr, 9, 26, 14, 6, 1, r);
+      Ellipsoid(cr, 16, 9, 9, 3.5, r);
+      Lamp(cr, 16, 3.5, 2.2, RgbHex(0xff4020));
       break;
     case DECOR_HAZARD:
-      Plate(cr, 0, 8, T, 16, RampAround(RgbHex(0xe0b020)));
-      for (int i = 0; i < 3; ++i) Volume(cr, {i * 12.0 - 2, 23, i * 12.0 + 4, 23, i * 12.0 + 12, 9, i * 12.0 + 6, 9}, RampAround(RgbHex(0x303030)));
+      Bevelled(cr, 0, 7, T, 18, 1.5, r);
+      HazardStripes(cr, 2, 10, T - 4, 12);
       break;
     case DECOR_POD:
-      Ellipsoid(cr, 16, 17, 11, 13, r);
-      Lamp(cr, 16, 17, 5, RgbHex(0x80ff60));
+      Ellipsoid(cr, 16, 18, 11, 13, r);
+      PathEllipse(cr, 16, 18, 5.5, 7);
+      SetColor(cr, r.outline);
+      cairo_fill(cr);
+      Lamp(cr, 16, 18, 4.5, RgbHex(0x90ff60));
       break;
     case DECOR_EYE:
-      Ball(cr, 16, 16, 12, r);
-      Ball(cr, 14, 15, 6, RampOf(MAT_HULL));
-      Ball(cr, 12.5, 14, 3, RampOf(MAT_RED));
-      Specular(cr, 11.5, 13, 1.2);
+      Ball(cr, 16, 16, 13, r);
+      Ball(cr, 15, 15, 8, RampOf(MAT_HULL));
+      Ball(cr, 14, 14.5, 4.5, RampOf(MAT_RED));
+      PathEllipse(cr, 14, 14.5, 1.6, 3);
+      SetColor(cr, RgbHex(0x100008));
+      cairo_fill(cr);
+      Specular(cr, 12, 12, 1.6);
       break;
     case DECOR_VEIN_H:
-      Wrapped(false, [&](double dx, double) {
-        cairo_move_to(cr, dx - 2, 16);
-        cairo_curve_to(cr, dx + 10, 6, dx + 22, 26, dx + 34, 16);
-      });
-      SetColor(cr, r.outline);
-      cairo_set_line_width(cr, 9);
-      cairo_stroke_preserve(cr);
-      SetColor(cr, r.light);
-      cairo_set_line_width(cr, 5);
-      cairo_stroke(cr);
+    case DECOR_VEIN_V: {
+      const bool h = d == DECOR_VEIN_H;
+      auto path = [&] {
+        if (h) {
+          cairo_move_to(cr, 0, 16);
+          cairo_curve_to(cr, 10, 6, 22, 26, T, 16);
+        } else {
+          cairo_move_to(cr, 16, 0);
+          cairo_curve_to(cr, 6, 10, 26, 22, 16, T);
+        }
+      };
+      const struct { double w; Rgb c; } layers[] = {
+          {10, r.outline}, {8, r.shadow}, {5, r.base}, {2.5, r.light}, {1, Mix(r.light, RgbHex(0xff80a0), 0.5)}};
+      for (const auto& l : layers) {
+        path();
+        SetColor(cr, l.c);
+        cairo_set_line_width(cr, l.w);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_stroke(cr);
+      }
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
       break;
-    case DECOR_VEIN_V:
-      cairo_move_to(cr, 16, -2);
-      cairo_curve_to(cr, 6, 10, 26, 22, 16, 34);
-      SetColor(cr, r.outline);
-      cairo_set_line_width(cr, 9);
-      cairo_stroke_preserve(cr);
-      SetColor(cr, r.light);
-      cairo_set_line_width(cr, 5);
-      cairo_stroke(cr);
-      break;
+    }
     case DECOR_BUBBLES:
       Ball(cr, 11, 20, 8, r);
       Ball(cr, 22, 12, 6, r);
       Ball(cr, 23, 25, 4.5, r);
+      for (const auto& [x, y] : {std::pair{9.0, 17.0}, std::pair{20.5, 10.0}, std::pair{21.5, 23.5}}) Specular(cr, x, y, 1.4);
       break;
     case DECOR_SPIKE_UP:
-      Volume(cr, {2, T, 9, 4, 16, T}, r);
-      Volume(cr, {14, T, 22, 10, 30, T}, r);
+    case DECOR_SPIKE_DOWN: {
+      const bool up = d == DECOR_SPIKE_UP;
+      const Ramp spike = RampAround(Mix(r.base, RgbHex(0xe0d0b0), 0.5));
+      for (int i = 0; i < 2; ++i) {
+        const double x0 = 1 + i * 15, x1 = x0 + 15, tip = up ? 3 + i * 5 : 29 - i * 5, base = up ? T : 0;
+        Volume(cr, {x0, base, (x0 + x1) / 2, tip, x1, base}, spike);
+      }
+      Bevelled(cr, 0, up ? T - 4 : 0, T, 4, 1, rust);
       break;
-    case DECOR_SPIKE_DOWN:
-      Volume(cr, {2, 0, 9, 28, 16, 0}, r);
-      Volume(cr, {14, 0, 22, 22, 30, 0}, r);
-      break;
+    }
     case DECOR_COUNT:
       break;
   }
@@ -371,8 +661,8 @@ void SevenSegments(cairo_t* cr, int digit, double x, double y, Rgb on, Rgb off) 
       {x + W - S, y + 1, S, H / 2 - 1},      // b
       {x + W - S, y + H / 2, S, H / 2 - 1},  // c
       {x + 1, y + H - S, W - 2, S},          // d
-      {x, y + H / 2, S, H / 2 - 1},          // e
-      {x, y + 1, S, H / 2 - 1},              // f
+      {x + 0, y + H / 2, S, H / 2 - 1},      // e
+      {x + 0, y + 1, S, H / 2 - 1},          // f
       {x + 1, y + H / 2 - S / 2, W - 2, S},  // g
   };
   for (int k = 0; k < 7; ++k) {
@@ -385,8 +675,7 @@ void SevenSegments(cairo_t* cr, int digit, double x, double y, Rgb on, Rgb off) 
 
 // A front plate: the whole tile is solid (it sits inside terrain), a dark window shows the digit.
 void FrontDigitPlate(cairo_t* cr, int digit, const Ramp& frame) {
-  Plate(cr, 0, 0, T, T, frame);
-  for (int i = 0; i < 4; ++i) Rivet(cr, 3 + (i % 2) * 26, 3 + (i / 2) * 26, frame);
+  Bevelled(cr, 0, 0, T, T, 2, frame);
   cairo_rectangle(cr, 6, 3, 20, 26);
   SetColor(cr, RgbHex(0x0c0e14));
   cairo_fill_preserve(cr);
@@ -504,7 +793,7 @@ void DrawStageSheet(Canvas& canvas, const StageSheet& s) {
         break;
       case TileRole::SOLID: {
         const SolidShape& shape = MATERIAL_SET[role.member];
-        const uint32_t seed = s.index * 1000 + role.set * 100 + shape.variant * 7;
+        const uint32_t seed = s.index * 1000 + role.set * 100;  // per set: patterns line up across members
         InTile(cr, tile, [&] { DrawSolidTile(cr, s.sets[role.set], shape, seed); });
         break;
       }
@@ -551,18 +840,66 @@ void SpaceTile(cairo_t* cr, int k, uint32_t seed) {
   if (k % 3 == 0) Glow(cr, rng.Between(6, 26), rng.Between(6, 26), 3, RgbHex(0xc0d8ff), 1.0);
 }
 
+// Clouds: heaps of billows lit from above. The middles repeat the same billows every tile (drawn
+// once and again a tile to either side), so any middle joins any middle; the ends and the lone
+// puff round the heap off.
+void CloudBillow(cairo_t* cr, double cx, double cy, double r) {
+  PathEllipse(cr, cx, cy, r, r * 0.85);
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.25, cy - r * 0.55, 0, cx, cy, r * 1.1);
+  const struct { double at; uint32_t c; } stops[] = {
+      {0.0, 0xffffff}, {0.45, 0xf0f4fc}, {0.75, 0xc8d4ea}, {1.0, 0x98a8cc}};
+  for (const auto& st : stops) {
+    const Rgb c = RgbHex(st.c);
+    cairo_pattern_add_color_stop_rgb(p, st.at, c.r, c.g, c.b);
+  }
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
 void CloudTile(cairo_t* cr, int k) {
   SkyRow(cr, k < 5 ? 4 : 6);
   const int piece = k % 5;  // 0 left end, 1 and 2 middles, 3 right end, 4 lone puff
-  const Ramp cloud = RampAround(RgbHex(0xc8d8f0));
-  Rng rng(2000 + piece);
-  if (piece == 4) {
-    Ellipsoid(cr, 16, 18, 12, 6, cloud);
-    return;
+  // The base of the heap: a flat, shaded underside.
+  auto base = [&](double x0, double x1) {
+    PathRoundRect(cr, x0, 18, x1 - x0, 9, 4.5);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 18, 0, 27);
+    const Rgb a = RgbHex(0xd8e0f0), b = RgbHex(0x8898c0);
+    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  };
+  // The billows of a middle, back row first: (x, y, r), repeating every 32 pixels. The first and
+  // the last cross the tile's sides and are the same in both middles; the inner two differ.
+  const double middles[2][4][3] = {{{4, 15, 7}, {20, 14, 8}, {12, 11, 8}, {27, 17, 6}},
+                                   {{4, 15, 7}, {18, 12, 9}, {10, 14, 7}, {27, 17, 6}}};
+  switch (piece) {
+    case 0:  // left end: the heap rises from the right half
+      base(12, T + 6);
+      CloudBillow(cr, 18, 17, 6);
+      CloudBillow(cr, 27, 12, 8);
+      CloudBillow(cr, 36, 15, 7);
+      break;
+    case 3:  // right end
+      base(-6, 20);
+      CloudBillow(cr, -4, 15, 7);
+      CloudBillow(cr, 4, 12, 8);
+      CloudBillow(cr, 13, 17, 6);
+      break;
+    case 4:  // a lone puff
+      base(5, 27);
+      CloudBillow(cr, 11, 17, 6);
+      CloudBillow(cr, 18, 13, 7);
+      CloudBillow(cr, 23, 18, 5);
+      break;
+    default:
+      Wrapped(false, [&](double dx, double) { base(dx - 1, dx + T + 1); });
+      for (const auto& b : middles[piece - 1])
+        Wrapped(false, [&](double dx, double) { CloudBillow(cr, b[0] + dx, b[1], b[2]); });
+      break;
   }
-  const double from = piece == 0 ? 14 : -8, to = piece == 3 ? 18 : T + 8;
-  for (double x = from; x < to; x += 8) Ball(cr, x, 15 + rng.Between(-2, 2), rng.Between(6, 8), cloud);
-  Block(cr, from - 4, 16, to - from + 8, 9, 4, cloud);
 }
 
 void SeaTile(cairo_t* cr, int k, uint32_t seed) {
@@ -588,53 +925,82 @@ void SeaTile(cairo_t* cr, int k, uint32_t seed) {
   }
 }
 
+// Lumps for back tiles that the maps set next to any member of their group: the lumps that
+// cross the tile's sides are the same in every member (with their copies a tile away), each
+// member's own lumps stay inside it. So every pair of members joins.
+void GroupLumps(cairo_t* cr, const Ramp& ramp, uint32_t groupSeed, uint32_t ownSeed, int shared, int own,
+                double rmin, double rmax, double squash) {
+  Rng common(groupSeed);
+  for (int i = 0; i < shared; ++i) {
+    const double x = common.Between(0, T), y = common.Between(0, T), r = common.Between(rmin, rmax);
+    Wrapped(true, [&](double dx, double dy) {
+      PathEllipse(cr, x + dx, y + dy, r, r * squash);
+      ShadeVolume(cr, ramp, 0);
+    });
+  }
+  Rng rng(ownSeed);
+  for (int i = 0; i < own; ++i) {
+    const double r = rng.Between(rmin, rmax);
+    const double x = rng.Between(r, T - r), y = rng.Between(r * squash, T - r * squash);
+    PathEllipse(cr, x, y, r, r * squash);
+    ShadeVolume(cr, ramp, 0);
+  }
+}
+
+// A skyline of land against the sky: every member meets its neighbours at the same height
+// (`edge`) on both sides; in between, its own bumps rise (xs, ys pairs).
+void Skyline(cairo_t* cr, double edge, std::initializer_list<double> bumps, const Ramp& ramp) {
+  SkyRow(cr, 9);
+  cairo_move_to(cr, 0, T);
+  cairo_line_to(cr, 0, edge);
+  const std::vector<double> b(bumps);
+  for (size_t i = 0; i + 1 < b.size(); i += 2) cairo_line_to(cr, b[i], b[i + 1]);
+  cairo_line_to(cr, T, edge);
+  cairo_line_to(cr, T, T);
+  cairo_close_path(cr);
+  ShadeVolume(cr, ramp, 0);
+}
+
 void ForestTile(cairo_t* cr, int k, uint32_t seed) {
   const Ramp& leaf = RampOf(MAT_FOLIAGE);
   Rng rng(seed);
-  if (k < 4) {  // treeline against the sky
+  if (k < 4) {  // treeline against the sky: the crowns on the sides are shared, the middle ones vary
     SkyRow(cr, 9);
-    for (int i = 0; i < 4; ++i) {
-      const double x = i * 8 + rng.Between(0, 4), r = rng.Between(6, 9);
-      Wrapped(false, [&](double dx, double) { Ball(cr, x + dx, 14 + (k % 2) * 3 + rng.Between(0, 3), r, leaf); });
-    }
     SetColor(cr, leaf.shadow);
-    cairo_rectangle(cr, 0, 22, T, 10);
+    cairo_rectangle(cr, 0, 20, T, 12);
     cairo_fill(cr);
-  } else {  // dense canopy
-    SetColor(cr, Mix(leaf.shadow, leaf.outline, (k - 4) / 8.0));
-    cairo_paint(cr);
-    for (int i = 0; i < 5; ++i) {
-      const double x = rng.Between(0, T), y = rng.Between(0, T), r = rng.Between(5, 8);
-      Wrapped(true, [&](double dx, double dy) {
-        PathEllipse(cr, x + dx, y + dy, r, r * 0.8);
-        ShadeVolume(cr, leaf, 0);
-      });
-    }
+    Wrapped(false, [&](double dx, double) { Ball(cr, dx, 16, 7, leaf); });
+    for (int i = 0; i < 2; ++i) Ball(cr, 10 + i * 12 + rng.Between(-1.5, 1.5), rng.Between(11, 17), rng.Between(5.5, 7), leaf);
+    return;
   }
+  SetColor(cr, Mix(leaf.shadow, leaf.outline, 0.3));
+  cairo_paint(cr);
+  GroupLumps(cr, leaf, 4400, seed, 4, 3, 5, 8, 0.8);
 }
 
 void HillTile(cairo_t* cr, int k, uint32_t seed) {
   const Ramp hill = RampAround(RgbHex(0x4a7a5a));
-  if (k < 4) {
-    SkyRow(cr, 9);
-    const double a = 10 + k * 4, b = 26 - k * 3;
-    cairo_move_to(cr, 0, a);
-    cairo_curve_to(cr, 10, a - 6, 22, b - 6, T, b);
-    cairo_line_to(cr, T, T);
-    cairo_line_to(cr, 0, T);
-    cairo_close_path(cr);
-    ShadeVolume(cr, hill, 0);
-  } else {
-    SetColor(cr, Mix(hill.base, hill.shadow, (k - 4) / 6.0));
-    cairo_paint(cr);
-    Rng rng(seed);
-    SetColor(cr, hill.light);
-    for (int i = 0; i < 3; ++i) {
-      const double y = rng.Between(4, 28);
-      cairo_rectangle(cr, 0, y, T, 1);
-      cairo_fill(cr);
+  if (k < 4) {  // rolling hilltops, all meeting at the same height
+    switch (k) {
+      case 0: Skyline(cr, 18, {6, 15, 14, 11, 22, 12, 28, 16}, hill); break;
+      case 1: Skyline(cr, 18, {8, 17, 16, 14, 24, 15}, hill); break;
+      case 2: Skyline(cr, 18, {5, 14, 11, 9, 18, 8, 25, 13}, hill); break;
+      default: Skyline(cr, 18, {10, 16, 20, 15, 27, 17}, hill); break;
     }
+    return;
   }
+  // Fields: bands of crops running across, a hedge along the top, a tree or two inside.
+  const Rgb crops[3] = {RgbHex(0x5a8a50), RgbHex(0x7a9a58), RgbHex(0x4a7848)};
+  for (int band = 0; band < 4; ++band) {
+    SetColor(cr, crops[(band + k) % 3]);
+    cairo_rectangle(cr, 0, band * 8, T, 8);
+    cairo_fill(cr);
+    SetColor(cr, Mix(crops[(band + k) % 3], RgbHex(0x203020), 0.3));
+    cairo_rectangle(cr, 0, band * 8 + 7, T, 1);
+    cairo_fill(cr);
+  }
+  Rng rng(seed);
+  if (k % 2 == 0) Ball(cr, rng.Between(8, 24), rng.Between(8, 24), 3.2, RampOf(MAT_FOLIAGE));
 }
 
 void CityTile(cairo_t* cr, int k, uint32_t seed) {
@@ -670,23 +1036,18 @@ void CityTile(cairo_t* cr, int k, uint32_t seed) {
 
 void RockTile(cairo_t* cr, int k, uint32_t seed) {
   const Ramp& rock = RampOf(MAT_ROCK);
-  Rng rng(seed);
-  if (k < 4) {  // peaks against the sky
-    SkyRow(cr, 9);
-    const double peak = rng.Between(6, 26);
-    PathPolygon(cr, {0, 20.0 - k * 2, peak, 4.0 + k * 2, T, 18.0 + k, T, T, 0, T});
-    ShadeVolume(cr, rock, 0);
+  if (k < 4) {  // peaks against the sky, all meeting at the same height
+    switch (k) {
+      case 0: Skyline(cr, 20, {9, 8, 13, 10, 20, 4, 27, 14}, rock); break;
+      case 1: Skyline(cr, 20, {6, 14, 15, 6, 22, 12, 26, 10}, rock); break;
+      case 2: Skyline(cr, 20, {11, 12, 17, 9, 24, 15}, rock); break;
+      default: Skyline(cr, 20, {5, 10, 12, 3, 19, 11, 28, 8}, rock); break;
+    }
     return;
   }
   SetColor(cr, Mix(rock.base, rock.shadow, 0.5));
   cairo_paint(cr);
-  for (int i = 0; i < 4; ++i) {
-    const double x = rng.Between(0, T), y = rng.Between(0, T), r = rng.Between(4, 8);
-    Wrapped(true, [&](double dx, double dy) {
-      PathEllipse(cr, x + dx, y + dy, r, r * 0.7);
-      ShadeVolume(cr, rock, 0);
-    });
-  }
+  GroupLumps(cr, rock, 8400, seed, 3, 2, 4, 8, 0.7);
 }
 
 void CaveTile(cairo_t* cr, int k, uint32_t seed) {
@@ -704,16 +1065,32 @@ void CaveTile(cairo_t* cr, int k, uint32_t seed) {
   ShadeVolume(cr, rock, 0);
 }
 
+// Distant machinery: dim navy bulkheads, soft pipes and a few small lights, low in contrast so
+// the front layer's saturated metal stands out against it.
 void MachineryTile(cairo_t* cr, int k, uint32_t seed) {
-  const Ramp metal = RampAround(RgbHex(0x506078));
-  Plate(cr, 0, 0, T, T, metal);
+  const Ramp metal = RampAround(RgbHex(0x2c3a58));
+  const Ramp pipe = RampAround(RgbHex(0x38486a));
+  SetColor(cr, metal.shadow);
+  cairo_paint(cr);
+  cairo_rectangle(cr, 1, 1, T - 2, T - 2);
+  SetColor(cr, metal.base);
+  cairo_fill(cr);
+  SetColor(cr, metal.light);
+  cairo_rectangle(cr, 1, 1, T - 2, 1);
+  cairo_fill(cr);
   Rng rng(seed);
   switch (k % 5) {
     case 0: for (int i = 0; i < 4; ++i) Rivet(cr, 4 + (i % 2) * 24, 4 + (i / 2) * 24, metal); break;
-    case 1: Block(cr, -4, 10, T + 8, 12, 6, RampAround(RgbHex(0x706050))); break;
-    case 2: Block(cr, 10, -4, 12, T + 8, 6, RampAround(RgbHex(0x706050))); break;
-    case 3: for (int i = 0; i < 4; ++i) Block(cr, 5, 5 + i * 6, 22, 3, 1.5, metal); break;
-    default: Lamp(cr, 16, 16, 3, rng.Next() % 2 ? RgbHex(0x60ff80) : RgbHex(0xff6040)); break;
+    case 1: Block(cr, -4, 11, T + 8, 10, 5, pipe); break;
+    case 2: Block(cr, 11, -4, 10, T + 8, 5, pipe); break;
+    case 3:
+      for (int i = 0; i < 4; ++i) {
+        SetColor(cr, metal.shadow);
+        cairo_rectangle(cr, 6, 6 + i * 6, 20, 2);
+        cairo_fill(cr);
+      }
+      break;
+    default: Lamp(cr, 16, 16, 2, rng.Next() % 2 ? RgbHex(0x50c070) : RgbHex(0xc06040)); break;
   }
 }
 
@@ -763,17 +1140,10 @@ void DebrisTile(cairo_t* cr, int k, uint32_t seed) {
 }
 
 void AlienBackTile(cairo_t* cr, int k, uint32_t seed) {
-  const Ramp flesh = RampAround(RgbHex(0x603070));
+  const Ramp flesh = RampAround(RgbHex(0x3a2458));
   SetColor(cr, flesh.shadow);
   cairo_paint(cr);
-  Rng rng(seed);
-  for (int i = 0; i < 5; ++i) {
-    const double x = rng.Between(0, T), y = rng.Between(0, T), r = rng.Between(4, 9);
-    Wrapped(true, [&](double dx, double dy) {
-      PathEllipse(cr, x + dx, y + dy, r, r * 0.8);
-      ShadeVolume(cr, flesh, 0);
-    });
-  }
+  GroupLumps(cr, flesh, 16000, seed, 3, 3, 4, 9, 0.8);
   if (k % 4 == 1) Lamp(cr, 16, 16, 2.5, RgbHex(0x70e060));
 }
 
@@ -886,6 +1256,13 @@ void DrawBackTiles(Canvas& canvas) {
       InTile(cr, t, [&] { g.draw(cr, k, 5000u + static_cast<uint32_t>(t) * 37u); });
     }
   Planet(cr);
-  // Aerial perspective: everything on the back layer sits behind a veil of blue haze.
-  Haze(canvas, 0, 0, canvas.width(), canvas.height(), RgbHex(0x182a58), 0.3);
+  // Aerial perspective: the back layer sits behind a veil of blue haze, thicker for the solid
+  // things (forest, city, rock, machinery, flesh) that share the screen with the front layer's
+  // terrain, thinner for the open sky, sea and space.
+  static const struct { int column; double amount; } veil[] = {
+      {0, 0.15},  {1, 0.1},  {2, 0.12}, {3, 0.2},  {4, 0.4},  {5, 0.4},  {6, 0.45}, {7, 0.5},
+      {8, 0.4},   {9, 0.45}, {10, 0.5}, {11, 0.2}, {12, 0.12}, {13, 0.15}, {14, 0.15}, {15, 0.15},
+      {16, 0.55}, {17, 0.55}, {18, 0.35}, {19, 0.3},
+  };
+  for (const auto& v : veil) Haze(canvas, v.column * T, 0, T, canvas.height(), RgbHex(0x141e48), v.amount);
 }
