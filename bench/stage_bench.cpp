@@ -18,6 +18,8 @@ std::unique_ptr<Host> BenchHost;
 
 // Stage 4 (back and front layers both scroll) with 31 enemies, 37 enemy shots, 49 player
 // shots and 60 blasts on the field. Returns the pixels the frame's raster work moves.
+long FillField();
+
 long SetUpFullField() {
   if (!BenchHost) {
     BenchHost = CreateHeadlessHost(false);
@@ -33,8 +35,14 @@ long SetUpFullField() {
   StageSection = 1;
   GameMode = MODE_STAGE;
   StartStage();
+  TestSwitches[0] = -1;  // invincible: the ship stays in play whatever touches it
   LayerSpeedY[0] = 1;  // both layers move in both directions: refills happen
   LayerSpeedY[1] = 1;
+  return FillField();
+}
+
+// Every slot table full. Returns the pixels the frame's raster work moves.
+long FillField() {
   long pixels = 0;
   for (int i = 0; i <= 30; ++i) {
     EnemySlot& e = Enemies[i];
@@ -87,8 +95,11 @@ long SetUpFullField() {
 void BM_StageFrameFullField(benchmark::State& state) {
   const long pixels = SetUpFullField();
   for (auto _ : state) {
+    // The field is filled anew before every frame: enemies fire, shots fly off, blasts end.
+    state.PauseTiming();
+    FillField();
+    state.ResumeTiming();
     UpdateStageFrame();
-    // Keep the field full and the layers moving: nothing here ends or leaves.
     if (GameMode != MODE_STAGE) state.SkipWithError("left stage play");
   }
   state.counters["bytes_per_frame"] = static_cast<double>(pixels * 4);
