@@ -369,19 +369,7 @@ bool WriteSheet(const std::string& path, const std::string& title, const std::ve
   Text(cr, MARGIN, 26, title, 16, INK, true);
   for (const Placed& p : placed) p.item->draw(cr, p.x, p.y);
   cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  Image image(SHEET_WIDTH, height);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int yy = 0; yy < height; ++yy) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + yy * stride);
-    for (int xx = 0; xx < SHEET_WIDTH; ++xx) {
-      uint8_t* px = image.At(xx, yy);
-      px[0] = (row[xx] >> 16) & 255;
-      px[1] = (row[xx] >> 8) & 255;
-      px[2] = row[xx] & 255;
-    }
-  }
+  const Image image = ImageOfSurface(surface);
   cairo_surface_destroy(surface);
   const std::vector<uint8_t> bytes = EncodePng(image, 3);
   std::ofstream f(path, std::ios::binary | std::ios::trunc);

@@ -153,19 +153,7 @@ class Board {
       Show(cr, it);
     }
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    Image out(SHEET_WIDTH, height);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-      const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-      for (int x = 0; x < SHEET_WIDTH; ++x) {
-        uint8_t* p = out.At(x, y);
-        p[0] = (row[x] >> 16) & 255;
-        p[1] = (row[x] >> 8) & 255;
-        p[2] = row[x] & 255;
-      }
-    }
+    const Image out = ImageOfSurface(surface);
     cairo_surface_destroy(surface);
     return EncodePng(out, 3);
   }
@@ -182,17 +170,7 @@ class Board {
 
   static void Show(cairo_t* cr, const Item& it) {
     const Image& img = it.image;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, img.width, img.height);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < img.height; ++y) {
-      uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
-      for (int x = 0; x < img.width; ++x) {
-        const uint8_t* p = img.At(x, y);
-        row[x] = 0xff000000u | (p[0] << 16) | (p[1] << 8) | p[2];
-      }
-    }
-    cairo_surface_mark_dirty(s);
+    cairo_surface_t* s = SurfaceOfImage(img);
     cairo_save(cr);
     cairo_translate(cr, it.ix, it.iy);
     cairo_scale(cr, it.scale, it.scale);

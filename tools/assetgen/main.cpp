@@ -223,23 +223,8 @@ int CheckDataSet(const fs::path& dir, std::vector<CheckedPicture>* pictures) {
 // Small pictures are shown doubled so their pixels can be judged.
 int ContactScale(const SheetPicture& p) { return p.width <= 100 && p.height <= 100 ? 2 : 1; }
 
-cairo_surface_t* SurfaceOf(const Image& image) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < image.height; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < image.width; ++x) {
-      const uint8_t* p = image.At(x, y);
-      row[x] = 0xff000000u | (p[0] << 16) | (p[1] << 8) | p[2];
-    }
-  }
-  cairo_surface_mark_dirty(s);
-  return s;
-}
-
 void PlaceImage(cairo_t* cr, const Image& image, double x, double y, int scale) {
-  cairo_surface_t* s = SurfaceOf(image);
+  cairo_surface_t* s = SurfaceOfImage(image);
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, scale, scale);
@@ -313,20 +298,7 @@ std::vector<uint8_t> BuildContactSheet(const std::vector<CheckedPicture>& pictur
       PlaceImage(cr, s.item->mask, s.x + s.item->picture.width * s.scale + PAIR_GAP, s.y + LABEL, s.scale);
   }
   cairo_destroy(cr);
-  cairo_surface_flush(surface);
-
-  Image image(SHEET_WIDTH, height);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int yy = 0; yy < height; ++yy) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + yy * stride);
-    for (int xx = 0; xx < SHEET_WIDTH; ++xx) {
-      uint8_t* p = image.At(xx, yy);
-      p[0] = (row[xx] >> 16) & 255;
-      p[1] = (row[xx] >> 8) & 255;
-      p[2] = row[xx] & 255;
-    }
-  }
+  const Image image = ImageOfSurface(surface);
   cairo_surface_destroy(surface);
   return EncodePng(image, 3);
 }

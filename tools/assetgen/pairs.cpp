@@ -110,6 +110,40 @@ void PngQuietWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
+cairo_surface_t* SurfaceOfImage(const Image& image) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < image.height; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < image.width; ++x) {
+      const uint8_t* p = image.At(x, y);
+      row[x] = 0xff000000u | (p[0] << 16) | (p[1] << 8) | p[2];
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+Image ImageOfSurface(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  Image image(width, height);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      uint8_t* p = image.At(x, y);
+      p[0] = (row[x] >> 16) & 255;
+      p[1] = (row[x] >> 8) & 255;
+      p[2] = row[x] & 255;
+    }
+  }
+  return image;
+}
+
 std::vector<uint8_t> EncodePng(const Image& image, int compressionLevel) {
   std::vector<uint8_t> out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

@@ -36,6 +36,11 @@ void DerivePair(const Canvas& canvas, SheetKey key, Image* picture, Image* mask)
 Image Flatten(const Canvas& canvas, Rgb background);
 
 std::vector<uint8_t> EncodePng(const Image& image, int compressionLevel = 6);
+
+// Review sheets are laid out with Cairo: an opaque RGB24 surface holding a picture (the caller
+// destroys it), and the pixels of such a surface read back.
+cairo_surface_t* SurfaceOfImage(const Image& image);
+Image ImageOfSurface(cairo_surface_t* surface);
 // False with a reason when the bytes are not an 8-bit RGB PNG.
 bool DecodePng(const std::vector<uint8_t>& bytes, Image* image, std::string* error);
 
