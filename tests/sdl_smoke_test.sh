@@ -5,25 +5,11 @@
 set -euo pipefail
 bin=$1
 data=$2
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "Xvfb and xdotool are needed (./test installs them)"; exit 1
-fi
-tmp=$(mktemp -d)
-display=":$((100 + RANDOM % 800))"
-cleanup() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.bash"
 cp -r "$data" "$tmp/d"
 rm -f "$tmp/d/data.dat"
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-unset SDL_VIDEODRIVER
+start_display 1024x768
 
 SDL_AUDIODRIVER=dummy "$bin" --data "$tmp/d" --seed 3 --record "$tmp/run.rec" \
   --screenshot "30:$tmp/logo.png" --screenshot "150:$tmp/later.png" --stats "$tmp/s.json" &

@@ -10,25 +10,11 @@ set -euo pipefail
 bin=$1
 data=$2
 replays=$(cd "$(dirname "$0")" && pwd)/replays
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "Xvfb and xdotool are needed (./test installs them)"; exit 1
-fi
-tmp=$(mktemp -d)
-display=":$((100 + RANDOM % 800))"
-cleanup() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.bash"
 cp -r "$data" "$tmp/d"
 
 # A desktop where the window fits twice but not three times (521 x 3 > 1200).
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-unset SDL_VIDEODRIVER
+start_display 1600x1200
 export SDL_AUDIODRIVER=dummy
 # Nobody is there to close a box: each closes itself (Cancel for the input box).
 export ORVANTE_DIALOG_TIMEOUT_MS=500
