@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/audio.h"
+#include "wav_file.h"
 #include "host/host.h"
 
 namespace {
@@ -28,32 +29,8 @@ int Usage() {
   return 2;
 }
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(v & 255);
-  out.push_back((v >> 8) & 255);
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
 std::vector<uint8_t> StereoWav(const std::vector<int16_t>& samples) {
-  std::vector<uint8_t> out;
-  const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
-  Put32(out, 36 + dataBytes);
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, 2);
-  Put32(out, AudioEngine::SAMPLE_RATE);
-  Put32(out, AudioEngine::SAMPLE_RATE * 4);
-  Put16(out, 4);
-  Put16(out, 16);
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
-  Put32(out, dataBytes);
-  for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
-  return out;
+  return Pcm16Wav(samples, 2, AudioEngine::SAMPLE_RATE);
 }
 
 bool EndsWith(const std::string& s, const std::string& end) {

@@ -26,6 +26,9 @@ void RunSoundTest(int argument);
 // argument 1 the stage select, 5 the event select.
 void RunSelect(int argument);
 
+// A frame of the title or the options: the star backdrop with the menu layer, the status line,
+// and this frame's buttons.
+void BeginMenuFrame();
 // The menu cursor's move this frame from the down and up presses (each marked seen): +1, -1, or
 // 0 when there is none or it would leave rows 0..last.
 int MenuCursorMove(int last);

@@ -84,11 +84,7 @@ void RunOptions() {
     SetUpOptions();
     return;
   }
-  ClearSurface(MSCREEN);
-  ClearSurface(DISPLAY);
-  ComposeBackdrop(12);
-  DrawStatus();
-  PollInput();
+  BeginMenuFrame();
   const int rowStep = MenuCursorMove(10);
   int valueStep = 0;
   if (ButtonPressed(4)) {

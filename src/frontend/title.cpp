@@ -13,6 +13,14 @@ void DrawCursorShip(int x, int y) {
   BitBlt(MSCREEN, x, y, 48, 32, PL, 0, 0, SRCAND);
 }
 
+void BeginMenuFrame() {
+  ClearSurface(MSCREEN);
+  ClearSurface(DISPLAY);
+  ComposeBackdrop(12);
+  DrawStatus();
+  PollInput();
+}
+
 int MenuCursorMove(int last) {
   int d = 0;
   if (ButtonPressed(2)) {
@@ -178,11 +186,7 @@ void RunTitle() {
     SetUpTitle();
     return;
   }
-  ClearSurface(MSCREEN);
-  ClearSurface(DISPLAY);
-  ComposeBackdrop(12);
-  DrawStatus();
-  PollInput();
+  BeginMenuFrame();
 
   const int d = MenuCursorMove(static_cast<int>(SceneVars[9]));
   if (d != 0) {

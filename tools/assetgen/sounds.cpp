@@ -3,6 +3,8 @@
 // of its layers, optionally driven into a soft saturation, and normalised to -1 dBFS.
 #include "sounds.h"
 
+#include "../wav_file.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -253,34 +255,7 @@ double PeakOf(const std::vector<double>& samples) {
   return peak;
 }
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(v & 255);
-  out.push_back((v >> 8) & 255);
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
-std::vector<uint8_t> MonoWav(const std::vector<int16_t>& samples) {
-  std::vector<uint8_t> out;
-  const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
-  Put32(out, 36 + dataBytes);
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, 1);  // mono
-  Put32(out, SOUND_RATE);
-  Put32(out, SOUND_RATE * 2);
-  Put16(out, 2);
-  Put16(out, 16);
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
-  Put32(out, dataBytes);
-  for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
-  return out;
-}
+std::vector<uint8_t> MonoWav(const std::vector<int16_t>& samples) { return Pcm16Wav(samples, 1, SOUND_RATE); }
 
 }  // namespace
 
