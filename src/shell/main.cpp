@@ -19,6 +19,7 @@ namespace {
 constexpr const char* USAGE =
     "usage: orvante [--headless [--realtime]] [--frames N] [--seed N] [--data DIR]\n"
     "               [--record FILE | --input FILE] [--screenshot F:PATH]... [--stats FILE]\n"
+    "               [--frame-log FILE]\n"
     "               [--window-screenshot F:PATH]... [--scale 1|2|3]\n"
     "               [--test-mode] [--switch N]... [--difficulty 0|1|2] [--start-stage S[:SECTION]]\n"
     "               [--autopilot]\n";
@@ -59,6 +60,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--record") { cl.record = v; ++i; }
     else if (a == "--input") { cl.input = v; ++i; }
     else if (a == "--stats") { ask.statsPath = v; ++i; }
+    else if (a == "--frame-log") { ask.frameLogPath = v; ++i; }
     else if (a == "--switch" && ParseLong(v, 0, 9, n)) { ask.switches.push_back(static_cast<int>(n)); ++i; }
     else if (a == "--difficulty" && ParseLong(v, 0, 2, n)) { ask.difficulty = static_cast<int>(n); ++i; }
     else if (a == "--scale" && ParseLong(v, 1, 3, n)) { ask.windowScale = static_cast<int>(n); ++i; }

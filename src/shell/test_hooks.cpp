@@ -27,6 +27,25 @@ std::vector<ModeChange> Modes;
 std::vector<double> FrameMs;
 std::chrono::steady_clock::time_point FrameBegan;
 int LastMode = -1;
+FILE* FrameLog = nullptr;
+
+// One line a frame: the frame, the mode, a checksum of the window's picture and of the state that
+// decides what comes next, so two runs can be compared frame by frame.
+void LogFrame() {
+  if (Asked.frameLogPath.empty()) return;
+  if (FrameLog == nullptr) {
+    FrameLog = std::fopen(Asked.frameLogPath.c_str(), "w");
+    if (FrameLog == nullptr) {
+      std::fprintf(stderr, "orvante: could not write the frame log %s\n", Asked.frameLogPath.c_str());
+      Asked.frameLogPath.clear();
+      return;
+    }
+  }
+  uint64_t picture = PictureChecksum(MSCREEN.pixels.data(), MSCREEN.pixels.size());
+  if (MESWI.visible) picture ^= PictureChecksum(MESWI.pixels.data(), MESWI.pixels.size()) * 3;
+  std::fprintf(FrameLog, "%ld %d %016llx %d %d %d %.3f %.3f\n", FramesRun, GameMode,
+               static_cast<unsigned long long>(picture), StageTimer, Score, Lives, PlayerX, PlayerY);
+}
 
 }  // namespace
 
@@ -87,7 +106,14 @@ bool WriteWindowScreenshot(const std::string& path) {
   return SavePng(path, width, height, window.data());
 }
 
+uint64_t PictureChecksum(const uint32_t* pixels, size_t count) {
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (size_t i = 0; i < count; ++i) h = (h ^ pixels[i]) * 0x100000001B3ull + (h >> 29);
+  return h;
+}
+
 void AfterFrame() {
+  LogFrame();
   for (const auto& [frame, path] : Asked.screenshots)
     if (frame == FramesRun && !WriteScreenshot(path))
       std::fprintf(stderr, "orvante: could not write the screenshot %s\n", path.c_str());

@@ -3,6 +3,8 @@
 // calls the hooks; with nothing asked they do nothing.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@ struct Request {
   std::vector<std::pair<long, std::string>> screenshots;    // --screenshot F:PATH
   std::vector<std::pair<long, std::string>> windowShots;    // --window-screenshot F:PATH
   std::string statsPath;                                    // --stats
+  std::string frameLogPath;                                 // --frame-log
   std::vector<int> switches;                                // --switch N, --test-mode (7)
   int difficulty = -1;                                      // --difficulty D
   int startStage = -1, startSection = 0;                    // --start-stage S[:SECTION]
@@ -28,6 +31,9 @@ void StartAskedStage();
 void BeforeFrame();    // top of a frame: notes a change of mode
 void FrameComputed();  // the frame's work is done, its wait not yet begun
 void AfterFrame();     // the frame is over: screenshots, the frame limit
+
+// A checksum of a picture (and of the state a frame leaves) that two runs can compare.
+uint64_t PictureChecksum(const uint32_t* pixels, size_t count);
 
 // Writes the stats file (called on exit when --stats was given).
 void WriteStats();
