@@ -9,7 +9,7 @@
 #include "render/render.h"
 #include "shell/shell.h"
 #include "stage/backdrop_scripts.h"
-#include "stage/carriers.h"
+#include "stage/carrier_cells.h"
 #include "stage/stage.h"
 
 namespace {

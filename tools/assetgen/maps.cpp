@@ -82,9 +82,9 @@
 
 #include "families.h"
 #include "map_bosses.h"
-#include "map_bosses.h"
 #include "pairs.h"
 #include "render/sheet_table.h"
+#include "stage/carrier_cells.h"
 
 namespace {
 
@@ -322,39 +322,20 @@ const std::vector<Rect>& DifficultyCells() {
 }
 
 // Cells the engine writes after loading (item carriers and the special mode's extra enemies,
-// mirroring its table): they stay empty and inside the flight channel.
+// from the game's own table): they stay empty and inside the flight channel.
 struct MapCell { MapId map; int column, row; };
 const std::vector<MapCell>& EngineCells() {
   static const std::vector<MapCell> cells = [] {
-    struct StageCell { int stage, column, row; };
-    constexpr StageCell WRITES[] = {
-      {1, 109, 4}, {1, 109, 10}, {1, 203, 4}, {1, 203, 10}, {1, 87, 34}, {1, 87, 40},
-      {1, 184, 6}, {1, 72, 36}, {1, 100, 33}, {1, 104, 38},
-      {2, 60, 4}, {2, 60, 10}, {2, 150, 4}, {2, 150, 10}, {2, 40, 34}, {2, 40, 40},
-      {2, 120, 62}, {2, 120, 68}, {2, 90, 5}, {2, 170, 8}, {2, 20, 6}, {2, 70, 36},
-      {2, 72, 36}, {2, 74, 36}, {2, 100, 64},
-      {3, 5, 180}, {3, 5, 186}, {3, 20, 200}, {3, 20, 206}, {3, 6, 120}, {3, 6, 126},
-      {3, 22, 100}, {3, 22, 106}, {3, 4, 60}, {3, 4, 66}, {3, 10, 170}, {3, 8, 140},
-      {3, 2, 90}, {3, 12, 90},
-      {4, 50, 4}, {4, 50, 10}, {4, 120, 4}, {4, 120, 10}, {4, 180, 4}, {4, 180, 10},
-      {4, 40, 40}, {4, 40, 46}, {4, 140, 40}, {4, 140, 46}, {4, 70, 2}, {4, 70, 12},
-      {4, 90, 6}, {4, 100, 8}, {4, 160, 5}, {4, 60, 40}, {4, 62, 46}, {4, 110, 44},
-      {5, 60, 93}, {5, 60, 99}, {5, 150, 93}, {5, 150, 99}, {5, 8, 110}, {5, 8, 116},
-      {5, 40, 153}, {5, 40, 159}, {5, 100, 153}, {5, 100, 159}, {5, 90, 95}, {5, 120, 92},
-      {5, 170, 97}, {5, 70, 152}, {5, 80, 160},
-      {6, 50, 62}, {6, 50, 68}, {6, 100, 62}, {6, 100, 68}, {6, 150, 62}, {6, 150, 68},
-      {6, 180, 64}, {6, 180, 70}, {6, 203, 62}, {6, 203, 72}, {6, 70, 61}, {6, 130, 66},
-      {6, 160, 70}, {6, 162, 70},
-      {7, 40, 4}, {7, 40, 10}, {7, 90, 4}, {7, 90, 10}, {7, 150, 4}, {7, 150, 10},
-      {7, 6, 230}, {7, 6, 236}, {7, 8, 180}, {7, 8, 186}, {7, 60, 34}, {7, 60, 40},
-      {7, 150, 34}, {7, 150, 40}, {7, 168, 2}, {7, 198, 33}, {7, 198, 41},
-      {7, 20, 2}, {7, 24, 12}, {7, 30, 6}, {7, 50, 2}, {7, 52, 12}, {7, 70, 6},
-      {7, 110, 8}, {7, 120, 5}, {7, 130, 9}, {7, 160, 3}, {7, 170, 11}, {7, 100, 36},
-      {7, 120, 33}, {7, 124, 41},
-    };
     constexpr MapId MAP_OF_STAGE[8] = {ST1, ST1, ST2, ST3, ST4, ST1, ST1, STX};
     std::vector<MapCell> out;
-    for (const StageCell& w : WRITES) out.push_back({MAP_OF_STAGE[w.stage], w.column, w.row});
+    // Every cell the engine may write, once: the special writes include the normal cells.
+    for (const MapWrite& w : SPECIAL_WRITES) out.push_back({MAP_OF_STAGE[w.stage], w.column, w.row});
+    for (const MapWrite& w : NORMAL_CARRIERS) {
+      const MapCell c{MAP_OF_STAGE[w.stage], w.column, w.row};
+      bool known = false;
+      for (const MapCell& o : out) known = known || (o.map == c.map && o.column == c.column && o.row == c.row);
+      if (!known) out.push_back(c);
+    }
     return out;
   }();
   return cells;

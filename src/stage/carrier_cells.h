@@ -1,15 +1,21 @@
 // Where each stage's item carriers sit, which weapon each holds in normal play and in the special
-// mode, and the special mode's extra enemies. Carriers come in pairs, one column, six rows apart.
-#include "stage/carriers.h"
+// mode, and the special mode's extra enemies, written into the stage map after every load (so a
+// restart finds them all again). The game and the map generator both read these tables: the
+// generator keeps the cells empty and inside the flight channel.
+#pragma once
 
-#include "frontend/frontend.h"
-#include "stage/stage.h"
+#include <cstdint>
 
-namespace {
+struct MapWrite {
+  int16_t stage;
+  uint8_t column, row;
+  uint8_t value;  // a carrier 150..155, an enemy kind, or 0 to clear a cell
+};
 
+// Carriers come in pairs, one column, six rows apart.
 // clang-format off
 // Normal play: 6 carriers in stage 1, 8 in stage 2, 10 in stages 3..6, none in stage 7.
-constexpr MapWrite NORMAL_CARRIERS[] = {
+inline constexpr MapWrite NORMAL_CARRIERS[] = {
   // stage col  row  kind
   {1, 109,   4, 153}, {1, 109,  10, 154}, {1, 203,   4, 152}, {1, 203,  10, 153},
   {1,  87,  34, 151}, {1,  87,  40, 150},
@@ -31,7 +37,7 @@ constexpr MapWrite NORMAL_CARRIERS[] = {
 
 // The special mode: the same cells hold other weapons, stage 7 gets fourteen carriers, every
 // stage gets extra enemies, and a few cells are cleared.
-constexpr MapWrite SPECIAL_WRITES[] = {
+inline constexpr MapWrite SPECIAL_WRITES[] = {
   {1, 109,   4, 151}, {1, 109,  10, 155}, {1, 203,   4, 152}, {1, 203,  10, 150},
   {1,  87,  34, 154}, {1,  87,  40, 153},
   {1, 184,   6, 130}, {1,  72,  36, 130},
@@ -78,15 +84,5 @@ constexpr MapWrite SPECIAL_WRITES[] = {
 };
 // clang-format on
 
-template <size_t N>
-void Apply(const MapWrite (&writes)[N], Integer stage) {
-  for (const MapWrite& w : writes)
-    if (w.stage == stage) StageMap(w.column, w.row) = w.value;
-}
-
-}  // namespace
-
-void PlaceCarriers(Integer stage) {
-  if (SpecialMode == 1) Apply(SPECIAL_WRITES, stage);
-  else Apply(NORMAL_CARRIERS, stage);
-}
+// Writes the stage's carriers (or the special mode's cells) into the stage map.
+void PlaceCarriers(int16_t stage);
