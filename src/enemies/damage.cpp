@@ -58,6 +58,7 @@ void DamageEnemy(Integer slot, Integer damage, Integer noScore) {
     }
     return;
   }
+  ++Tally.destroyed;
   if (noScore == 0) AddScore(e.scoreValue);
 
   const Integer cores = ScriptVars[5];

@@ -82,6 +82,14 @@ extern EnemyShot EnemyShots[61];
 extern Blast Blasts[61];
 extern Integer EnemyDrawOrder[31];
 
+// What the run has seen of enemies, for the stats file and level design: how many were created,
+// how many by map cells and of which kinds, and how many were destroyed.
+struct EnemyTally {
+  Long spawned = 0, fromMap = 0, destroyed = 0;
+  bool mapKinds[256] = {};
+};
+extern EnemyTally Tally;
+
 // The lowest free enemy slot 0..29, or -10 when all are in use.
 Integer FindFreeEnemySlot();
 void SpawnEnemy(Integer parent, Integer kind, Integer a, Integer b, Integer c, Integer d);

@@ -6,6 +6,7 @@ EnemySlot Enemies[61];
 EnemyShot EnemyShots[61];
 Blast Blasts[61];
 Integer EnemyDrawOrder[31];
+EnemyTally Tally;
 
 EnemySlot& EnemyAt(int slot) {
   static EnemySlot Nobody;
@@ -39,6 +40,7 @@ void SortEnemyDrawOrder() {
 void SpawnEnemy(Integer parent, Integer kind, Integer a, Integer b, Integer c, Integer d) {
   const Integer s = FindFreeEnemySlot();
   if (s < 0) return;
+  ++Tally.spawned;
   EnemySlot& e = Enemies[s];
   e.kind = kind;
   e.active = 1;

@@ -64,5 +64,6 @@ extern bool AutopilotOn;
 void AutopilotButtons();
 
 extern Integer Lives;
+extern Long ShipsLost;  // ships lost this run (the stats file's losses)
 extern Long Score;
 extern Long ExtendCount;

@@ -14,4 +14,5 @@ Integer ShipWeapon, GuarderWeapon;
 Integer FireInterval[3];
 Integer WeaponFireInterval[18];
 Integer Lives;
+Long ShipsLost;
 Long Score, ExtendCount;

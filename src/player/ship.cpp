@@ -230,6 +230,7 @@ void UpdatePlayer() {
 }
 
 void PlayerHit() {
+  ++ShipsLost;
   const bool inPlace = TestSwitches[5] != 0;
   if (!(inPlace && Lives != 0)) PlayMusic(0);
   PlaySoundEffect(3);

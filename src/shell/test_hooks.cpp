@@ -11,6 +11,7 @@
 #include "render/render.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "enemies/enemies.h"
 #include "frontend/frontend.h"
 
 namespace TestHooks {
@@ -24,6 +25,11 @@ struct ModeChange {
   int mode;
 };
 std::vector<ModeChange> Modes;
+struct SectionChange {
+  long frame;
+  int stage, section;
+};
+std::vector<SectionChange> Sections;
 std::vector<double> FrameMs;
 std::chrono::steady_clock::time_point FrameBegan;
 int LastMode = -1;
@@ -82,6 +88,10 @@ void BeforeFrame() {
     Modes.push_back({FramesRun, GameMode});
     LastMode = GameMode;
   }
+  // Stage and section as stage play runs them (the front end's backdrops are not stages).
+  if (GameMode == MODE_STAGE &&
+      (Sections.empty() || Sections.back().stage != StageNumber || Sections.back().section != StageSection))
+    Sections.push_back({FramesRun, StageNumber, StageSection});
   FrameBegan = std::chrono::steady_clock::now();
 }
 
@@ -143,8 +153,21 @@ void WriteStats() {
   std::fprintf(f, " \"modes\": [");
   for (size_t i = 0; i < Modes.size(); ++i)
     std::fprintf(f, "%s{\"frame\": %ld, \"mode\": %d}", i ? ", " : "", Modes[i].frame, Modes[i].mode);
-  std::fprintf(f, "],\n \"stage\": %d, \"section\": %d, \"score\": %d, \"lives\": %d}\n",
-               StageNumber, StageSection, Score, Lives);
+  std::fprintf(f, "],\n \"sections\": [");
+  for (size_t i = 0; i < Sections.size(); ++i)
+    std::fprintf(f, "%s{\"frame\": %ld, \"stage\": %d, \"section\": %d}", i ? ", " : "",
+                 Sections[i].frame, Sections[i].stage, Sections[i].section);
+  std::fprintf(f, "],\n \"stage\": %d, \"section\": %d, \"score\": %d, \"lives\": %d, \"losses\": %d,\n",
+               StageNumber, StageSection, Score, Lives, ShipsLost);
+  std::fprintf(f, " \"enemies\": {\"spawned\": %d, \"from_map\": %d, \"destroyed\": %d, \"map_kinds\": [",
+               Tally.spawned, Tally.fromMap, Tally.destroyed);
+  bool first = true;
+  for (int k = 0; k < 256; ++k)
+    if (Tally.mapKinds[k]) {
+      std::fprintf(f, "%s%d", first ? "" : ", ", k);
+      first = false;
+    }
+  std::fprintf(f, "]}}\n");
   std::fclose(f);
 }
 

@@ -26,6 +26,10 @@ void DrawMapCell(int column, int row, int cellX, int cellY, int layer, int sheet
   const int c = (cellX + column) & 255, r = (cellY + row) & 255;
   int t = layer == 0 ? BackMap(c, r) : StageMap(c, r);
   if (layer == 1 && t > 99 && t < 179) {
+    if (FindFreeEnemySlot() >= 0) {  // the cell will make its enemy
+      ++Tally.fromMap;
+      Tally.mapKinds[t] = true;
+    }
     SpawnEnemy(0, static_cast<Integer>(t), static_cast<Integer>(cellX), static_cast<Integer>(cellY),
                static_cast<Integer>(cellX + column), static_cast<Integer>(cellY + row));
     t = 0;
