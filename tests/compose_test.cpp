@@ -99,20 +99,20 @@ TEST_F(ComposeTest, ShipBlinksAsItsCountersSay) {
   };
   for (const Case& c : cases) {
     PlayerInvulnerable = c.invulnerable;
-    SceneVars[10] = c.blink10;
-    SceneVars[12] = c.blink12;
+    SceneVars[SCENE_SAFE_FRAMES] = c.blink10;
+    SceneVars[SCENE_SHIP_BLINK] = c.blink12;
     PlayerState = c.state;
     EXPECT_EQ(silhouette(), c.white) << c.invulnerable << " " << c.blink10 << " " << c.blink12;
   }
 }
 
 TEST_F(ComposeTest, WhiteFlashLastsItsFramesAndEndsAtZero) {
-  SceneVars[7] = 2.0;
+  SceneVars[SCENE_WHITE_FLASH] = 2.0;
   ComposeFrame(0);
   EXPECT_EQ(GetPixel(MSCREEN, 240, 240), WHITE);
   ComposeFrame(0);
   EXPECT_EQ(GetPixel(MSCREEN, 240, 240), WHITE);
-  EXPECT_EQ(SceneVars[7], 0.0);
+  EXPECT_EQ(SceneVars[SCENE_WHITE_FLASH], 0.0);
   ComposeFrame(0);
   EXPECT_EQ(GetPixel(MSCREEN, 240, 240), BLACK);
 }

@@ -72,7 +72,7 @@ TEST_F(FrontEndTest, TitleRowsFollowTheSavedGameAndTheClearRecords) {
     TestSwitches[7] = c.testMode;
     EnterTitle();
     for (int i = 0; i < 7; ++i) EXPECT_EQ(MenuItems[i], c.rows[i]) << "row " << i;
-    EXPECT_EQ(SceneVars[9], c.lastRow);
+    EXPECT_EQ(SceneVars[SCENE_TITLE_LAST_ROW], c.lastRow);
     // Confirming a dashed row does nothing.
     for (int i = 1; i <= 3; ++i) {
       if (std::string(c.rows[i]) != "------") continue;
@@ -258,7 +258,7 @@ TEST_F(FrontEndTest, SoundTestAndSelectCursorsDoNotWrap) {
     Frame([] { RunSoundTest(1); });
   }
   EXPECT_EQ(MenuCursor, 13);
-  EXPECT_EQ(SceneVars[13], 1);  // "14 NEW MISSION" is music 1
+  EXPECT_EQ(SceneVars[SCENE_SOUND_TEST_TUNE + 13], 1);  // "14 NEW MISSION" is music 1
   Frame([] { RunSoundTest(1); }, {88});  // GUARDER leaves
   Frame([] { RunSoundTest(1); });
   EXPECT_EQ(GameMode, MODE_TITLE);

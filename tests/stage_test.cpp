@@ -186,7 +186,7 @@ TEST_F(StageTest, ClockSectionsAndTheHoldThatOnlyExactlyOneTriggers) {
   for (const Case& c : cases) {
     StageTimer = c.clock;
     StageSection = c.section;
-    SceneVars[20] = c.hold;
+    SceneVars[SCENE_CLOCK_HOLD] = c.hold;
     UpdateStageFrame();
     EXPECT_EQ(StageTimer, c.clockAfter) << "clock " << c.clock << " hold " << c.hold;
     EXPECT_EQ(StageSection, c.sectionAfter) << "clock " << c.clock << " hold " << c.hold;
@@ -380,9 +380,9 @@ TEST_F(StageTest, ClearFieldExplodesOrdinaryEnemiesAndSparesLaterBossParts) {
     Enemies[i].solid = -1;
   }
   for (int i = 0; i <= 36; ++i) EnemyShots[i].active = i % 2;
-  ScriptVars[5] = 3;
+  ScriptVars[SCRIPT_CORES_ALIVE] = 3;
   ClearField();
-  EXPECT_EQ(ScriptVars[5], 0);
+  EXPECT_EQ(ScriptVars[SCRIPT_CORES_ALIVE], 0);
   EXPECT_EQ(Enemies[0].active, 0);
   EXPECT_EQ(Enemies[1].active, 0);
   EXPECT_EQ(Enemies[2].kind, 302);
@@ -413,7 +413,7 @@ TEST_F(StageTest, ARestartPastATriggerSkipsIt) {
   RunStageTimeline(1);
   EXPECT_EQ(StageTimer, 4641);
   EXPECT_EQ(StageSection, 4);
-  EXPECT_EQ(SceneVars[20], 1.0);
+  EXPECT_EQ(SceneVars[SCENE_CLOCK_HOLD], 1.0);
   EXPECT_EQ(ActiveEnemies(), 12);  // core, body and ten arm segments
 }
 

@@ -15,7 +15,7 @@ constexpr double LEAP_TARGETS[2][9] = {
     {64, 288, 128, 384, 224, 96, 320, 128, 256},
 };
 
-EnemySlot& HostOf(const EnemySlot& part) { return EnemyAt(ScriptVars[std::clamp<int>(part.counters[9] + 1, 1, 2)]); }
+EnemySlot& HostOf(const EnemySlot& part) { return EnemyAt(ScriptVars[SCRIPT_WALKER_FIRST + std::clamp<int>(part.counters[9], 0, 1)]); }
 
 // A gun or leg whose walker is going down falls with it as burning debris.
 void FallAsDebris(EnemySlot& e, double vx, double vy) {

@@ -52,6 +52,8 @@ void PlaySoundEffect(Integer n);
 void PlayWave(const std::string& file);
 
 // --- settings ---
+// The start values give this element of SceneVars 60; nothing reads it.
+enum PlatformSceneSlot : int { SCENE_START_MARK = 5 };
 extern Integer Difficulty;  // 0 EXPERT, 1 HARD, 2 NORMAL (settings slot 0)
 extern Integer Settings[21];
 extern Integer SettingsFileImage[21];

@@ -8,6 +8,11 @@
 #include "render/surface.h"
 #include "types.h"
 
+// The composer's element of SceneVars.
+enum RenderSceneSlot : int {
+  SCENE_WHITE_FLASH = 7,  // frames the whole field still shows white
+};
+
 // --- working surfaces of the main window ---
 extern Surface MSCREEN;    // the visible screen, 480x480
 extern Surface DISPLAY;    // composition surface, 480x480

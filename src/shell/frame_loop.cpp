@@ -23,6 +23,11 @@ Integer TestSwitches[10];
 Integer ScriptVars[11];
 long FramesRun;
 
+void ClearSharedCounters() {
+  for (Integer& v : ScriptVars) v = 0;
+  for (int i = 0; i <= 10; ++i) SceneVars[i] = 0.0;
+}
+
 namespace {
 
 // Pause has no screen of its own: the frozen field is drawn again under the banner, and E or N
