@@ -10,6 +10,7 @@
 #include "stage/stage.h"
 #include "stage/timeline.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -18,15 +19,8 @@ class BossTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     LoadGeneratedSheets();
-    for (EnemySlot& e : Enemies) e = EnemySlot{};
-    for (EnemyShot& s : EnemyShots) s = EnemyShot{};
-    for (Blast& b : Blasts) b = Blast{};
+    ResetGameState();
     for (int i = 0; i <= 30; ++i) EnemyDrawOrder[i] = static_cast<Integer>(i);
-    for (double& v : SceneVars) v = 0;
-    for (Integer& v : ScriptVars) v = 0;
-    for (Integer& t : TestSwitches) t = 0;
-    for (Integer& v : LayerSpeedX) v = 0;
-    for (Integer& v : LayerSpeedY) v = 0;
     Settings[2] = Settings[3] = 1;
     Difficulty = DIFFICULTY_NORMAL;
     StageNumber = 5;
@@ -34,7 +28,6 @@ class BossTest : public HeadlessTest {
     PlayerX = 100;
     PlayerY = 200;
     PlayerInvulnerable = TRUE_VALUE;
-    FrameCounter = 0;
   }
   // Runs every active enemy for one frame, as the stage frame does.
   static void Step() {

@@ -12,6 +12,7 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -20,16 +21,10 @@ class ComposeTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     LoadGeneratedSheets();
-    for (EnemySlot& e : Enemies) e = EnemySlot{};
-    for (Blast& b : Blasts) b = Blast{};
-    for (EnemyShot& s : EnemyShots) s = EnemyShot{};
-    for (PlayerShot& s : PlayerShots) s = PlayerShot{};
+    ResetGameState();
     for (int i = 0; i <= 30; ++i) EnemyDrawOrder[i] = static_cast<Integer>(i);
-    for (double& v : SceneVars) v = 0;
-    for (Integer& t : TestSwitches) t = 0;
     StageNumber = 9;  // no backdrop recipe, no status line
     GameMode = MODE_STAGE;
-    DemoPlay = 0;
     PlayerX = PlayerY = -200;  // out of the way
     GuarderLaunch[0] = 1;
     TerrainCheck = FALSE_VALUE;

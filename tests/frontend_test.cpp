@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -19,23 +20,16 @@ class FrontEndTest : public FakeHostTest {
     FakeHostTest::SetUp();
     LoadGeneratedSheets();
     DataFolder = ORVANTE_DATA_DIR;
-    for (Integer& b : ButtonNow) b = 0;
-    for (Integer& b : ButtonPrev) b = 0;
-    for (Integer& t : TestSwitches) t = 0;
-    for (double& v : SceneVars) v = 0;
+    ResetGameState();
     const Integer defaults[21] = {2, 30, 1, 1, 0, 1, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 1, 2, 3, 4};
     for (int i = 0; i < 21; ++i) Settings[i] = defaults[i];
     Difficulty = 2;
     FrameWait = 30;
-    ReleaseAllKeys();
     KeyCodes[0] = 90;
     KeyCodes[1] = 88;
     KeyCodes[2] = 67;
     KeyCodes[3] = VK_SHIFT;
     JoyId = -1;
-    PendingCommand = PendingCommandArg = 0;
-    ScreenCounters[0] = ScreenCounters[1] = 0;
-    SpecialMode = 0;
     UpdateJoystickButtons();
   }
   // One frame of the screen with these keys held (and all others up).

@@ -11,6 +11,7 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -19,30 +20,15 @@ class PlayerTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     LoadGeneratedSheets();
-    for (EnemySlot& e : Enemies) e = EnemySlot{};
-    for (EnemyShot& s : EnemyShots) s = EnemyShot{};
-    for (Blast& b : Blasts) b = Blast{};
-    for (PlayerShot& p : PlayerShots) p = PlayerShot{};
-    for (double& v : SceneVars) v = 0;
-    for (Integer& v : ScriptVars) v = 0;
-    for (Integer& t : TestSwitches) t = 0;
-    for (Integer& g : GuarderLaunch) g = 0;
-    for (Integer& b : ButtonNow) b = 0;
-    for (Integer& b : ButtonPrev) b = 0;
+    ResetGameState();
     Settings[2] = Settings[3] = 1;
     Settings[5] = 1;
     GameMode = MODE_STAGE;
     StageNumber = 9;
-    DemoPlay = 0;
-    PlayerState = 0;
-    PlayerInvulnerable = 0;
     PlayerX = 200;
     PlayerY = 200;
-    GuarderSwing[0] = GuarderSwing[1] = 0;
-    ScreenCounters[0] = ScreenCounters[1] = ScreenCounters[2] = ScreenCounters[3] = 0;
     GaugeWidth = 110;
     TerrainCheck = TRUE_VALUE;
-    ClearSurface(HATBG);
     InitWeaponTables();
   }
   static void InitWeaponTables() {

@@ -12,6 +12,7 @@
 #include "stage/stage.h"
 #include "stage/timeline.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -21,18 +22,11 @@ class StageTest : public HeadlessTest {
     HeadlessTest::SetUp();
     LoadGeneratedSheets();
     DataFolder = ORVANTE_DATA_DIR;
-    for (EnemySlot& e : Enemies) e = EnemySlot{};
-    for (Blast& b : Blasts) b = Blast{};
+    ResetGameState();
     for (int i = 0; i <= 30; ++i) EnemyDrawOrder[i] = static_cast<Integer>(i);
-    for (double& v : SceneVars) v = 0;
-    for (Integer& v : ScriptVars) v = 0;
-    SpecialMode = 0;
-    DemoPlay = 0;
     Difficulty = 2;
     Settings[2] = 1;  // music off: nothing to open
     PlayerInvulnerable = TRUE_VALUE;
-    ClearSurface(HATBG);
-    for (Integer& t : TestSwitches) t = 0;
   }
   // A front sheet whose tile t is a flat colour t + 1, so a painted tile tells its number.
   void NumberedFrontTiles() {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
 
 // The hatch stays shut longer and opens for less time as the core weakens.
 void TightenHatchTiming(EnemySlot& e, const EnemySlot& core) {

@@ -98,7 +98,7 @@ void UpdateWalkerGun(Integer slot) {
   BlinkWith(e, host);
   if (host.counters[4] == 1 && host.counters[6] <= host.counters[7]) {
     e.counters[2] = 0;
-    if (Difficulty <= DIFFICULTY_HARD) FireShots(slot, 11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 9);
+    if (HardOrExpert()) FireShots(slot, 11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 9);
     else FireShots(slot, 11, {4, 5, 6, 7, 8}, 9);
     host.counters[4] = 2;
   }

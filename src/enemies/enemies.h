@@ -22,12 +22,6 @@ enum DeathStyle : Integer {
   DEATH_LARGE = 2,  // a large enemy that breaks up over several frames
 };
 
-enum DifficultyValue : Integer {
-  DIFFICULTY_EXPERT = 0,
-  DIFFICULTY_HARD = 1,
-  DIFFICULTY_NORMAL = 2,
-};
-
 struct EnemySlot {
   double x = 0, y = 0;           // top left of the sprite cell
   double vx = 0, vy = 0;         // velocity, pixels per frame

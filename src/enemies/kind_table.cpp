@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
 constexpr double Rad(double degrees) { return degrees * PI / 180; }
 
 enum KindFlag : uint16_t {
@@ -255,7 +254,6 @@ constexpr bool KindsAscendAndFitTheirCells() {
 static_assert(KIND_ROWS == 98, "one row per kind code of the table");
 static_assert(KindsAscendAndFitTheirCells(), "kind rows in order, counters and reals 0..20");
 
-bool HardDifficulty() { return Difficulty <= 1; }
 
 void SetScript(int element, Integer value) {
   if (element >= 0 && element <= 10) ScriptVars[element] = value;
@@ -299,7 +297,7 @@ void ApplyRow(EnemySlot& e, const KindRow& k) {
   e.spriteRow = k.row;
   e.spriteColumn = k.column;
   e.drawPriority = k.priority;
-  const bool hard = HardDifficulty();
+  const bool hard = HardOrExpert();
   for (const CounterStart& c : k.counters) {
     if (c.index < 0) break;
     Integer v = c.lo == c.hi ? c.lo : RandomInt(c.lo, c.hi);
@@ -344,7 +342,7 @@ void StartHomingMissile(EnemySlot& e, const EnemySlot& parent, Integer a, Intege
   if (StageNumber == 7) e.picture = 13;
   e.counters[5] = 6;
   if (StageNumber == 7) e.counters[5] = 5;
-  if (StageNumber == 2 && HardDifficulty()) e.counters[5] = 7;
+  if (StageNumber == 2 && HardOrExpert()) e.counters[5] = 7;
   e.counters[6] = e.counters[5];
   if (StageNumber == 6) {
     CentreOnParent(e, parent, 12);

@@ -19,6 +19,8 @@ extern Integer SpecialMode;  // 1 = special mode on
 extern Integer GaugeWidth;   // width of the status gauge bar
 extern Integer MenuCursor;
 extern std::string MenuItems[11];  // the rows of the running menu screen
+extern Integer LogoShipX, LogoX;   // x of the ship and of the maker's logo on the start-up logo
+extern Integer ChosenStage;        // the select screen's choice, from the confirming frame to the start
 
 // The status line on DISPLAY: score, lives, gauge and difficulty as the mode allows.
 void DrawStatus();

@@ -5,15 +5,6 @@
 #include "render/render.h"
 #include "shell/shell.h"
 
-Integer SpecialMode;
-Integer GaugeWidth;
-Integer MenuCursor;
-std::string MenuItems[11];
-
-namespace {
-Integer LogoShipX, LogoX;  // x of the ship and of the maker's logo
-}
-
 void RunLogo() {
   Integer& step = ScreenCounters[0];
   Integer& hold = ScriptVars[SCRIPT_LOGO_HOLD];

@@ -11,11 +11,6 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 
-Integer Settings[21];
-Integer SettingsFileImage[21];
-bool SettingsReady = false;
-Integer Difficulty;
-
 namespace {
 
 constexpr int SETTINGS_BYTES = 42;

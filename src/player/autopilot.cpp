@@ -12,7 +12,6 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 
-bool AutopilotOn = false;
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 
-PlayerShot PlayerShots[61];
 
 namespace {
 

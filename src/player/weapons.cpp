@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
 
 // Where a new shot starts.
 enum ShotStart : uint8_t {

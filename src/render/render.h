@@ -2,6 +2,7 @@
 // presentation effects.
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "render/sheet_table.h"
@@ -52,6 +53,7 @@ void DrawPortrait(int face, int side);
 Integer RandomInt(int low, int high);
 // Restarts the random sequence (start-up seeds it from the clock, tests and replays from --seed).
 void SeedRandom(uint64_t seed);
+extern std::mt19937_64 RandomSource;
 
 // --- the backdrop ---
 // Paints the stage's layers, bands and stars onto DISPLAY and refreshes the terrain hit map.
@@ -73,5 +75,3 @@ void RefreshScreen();
 // Builds the window's client picture: 480x499 in the window, 640x480 in full screen, black
 // where no surface lies, MSCREEN and then MESWI (when visible) at their positions.
 void ComposeClientPicture(Surface& out);
-// True while the game shows full screen (the client picture is then 640x480).
-extern bool FullScreenShown;

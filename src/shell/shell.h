@@ -162,3 +162,6 @@ void SetCaption(const std::string& caption);
 extern std::string WindowCaption;
 // The platform's cursor display counter: TRUE raises it, FALSE lowers it; shown while >= 0.
 void ShowCursor(bool show);
+extern int CursorCounter;
+// True while the game shows full screen (the client picture is then 640x480).
+extern bool FullScreenShown;

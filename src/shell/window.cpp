@@ -10,13 +10,7 @@
 #include "render/render.h"
 #include "shell/shell.h"
 
-MenuBarState MenuBar;
-std::string WindowCaption;
-bool FullScreenShown = false;
-int WindowScale = 0;
-
 namespace {
-int CursorCounter = 0;  // the platform's display counter; the cursor shows while it is >= 0
 
 // Checks item `value` of a menu of n items and unchecks the others; a value outside checks none.
 template <int N>

@@ -40,6 +40,7 @@ extern Integer StageSection;  // checkpoint 0..4
 extern Integer StageTimer;    // the stage clock in frames
 extern Integer TerrainCheck;  // -1: the terrain hit map is consulted
 extern Integer StageTileSheet;
+extern Integer LoadedTileSheet;  // the sheet whose tiles HAI(1)/HAI(2) hold now, 0 none
 
 extern MapGrid BackMap;   // the back layer's map, read once from bg.map
 extern MapGrid StageMap;  // the front layer's map of the current stage
