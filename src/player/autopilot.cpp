@@ -79,7 +79,7 @@ const EnemySlot* ChooseTarget() {
 }  // namespace
 
 void AutopilotButtons() {
-  if (!AutopilotOn || GameMode != MODE_STAGE || DemoPlay == TRUE_VALUE || PlayerState != 0) return;
+  if (GameMode != MODE_STAGE || DemoPlay == TRUE_VALUE || PlayerState != 0) return;
   for (int b : {2, 4, 6, 8, 12}) ButtonNow[b] = 0;
   ButtonNow[10] = 1;
 
