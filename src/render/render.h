@@ -64,6 +64,13 @@ void DrawStarfield(Surface& s);
 void RespawnStar(int i);
 
 // --- the frame composer ---
+// False while nobody will look at the picture (the look-ahead pilot's simulated frames): the
+// playfield is then composed onto an empty canvas, so every drawing call costs nothing, while
+// all that the composer does for the game (the terrain hit map, the stars, the flash counters)
+// still happens exactly as when the picture is drawn.
+extern bool PictureWanted;
+// What the composer draws on: DISPLAY, or the empty canvas while no picture is wanted.
+Surface& Canvas();
 // Builds the playfield picture on DISPLAY; present = 0 also shows it on MSCREEN.
 void ComposeFrame(Integer present);
 

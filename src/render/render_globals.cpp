@@ -18,6 +18,14 @@ Surface MOJI[SHEET_SLOTS[SHEET_MOJI]], MOJIM[SHEET_SLOTS[SHEET_MOJIM]];
 
 std::mt19937_64 RandomSource{1};
 
+// A choice of the run (the look-ahead pilot's), not game state.
+bool PictureWanted = true;
+
+Surface& Canvas() {
+  static Surface Nothing;  // 0x0: every copy onto it is clipped away at once
+  return PictureWanted ? DISPLAY : Nothing;
+}
+
 void VisitRenderState(StateVisitor& v) {
   v(MSCREEN);
   v(DISPLAY);

@@ -35,7 +35,7 @@ const TextCoverage* TextLine(const std::string& text, int size, bool italic) {
 
 void DrawText(Surface& s, const std::string& text, int size, int colour, int x, int y,
               int italic) {
-  if (text.empty() || size <= 0) return;
+  if (text.empty() || size <= 0 || s.pixels.empty()) return;
   const TextCoverage* cov = TextLine(text, size, italic == 1);
   if (cov == nullptr) return;
   const Colour c = PaletteColor(colour);

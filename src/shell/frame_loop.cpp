@@ -82,14 +82,18 @@ void CarryOutCommands() {
 
 }  // namespace
 
-void RunFrame() {
-  FrameStartTime = static_cast<Long>(TheHost->NowMs());
-  TestHooks::BeforeFrame();
+void AdvanceFrame() {
   RunScreen();
   FrameCounter = static_cast<Integer>((FrameCounter + 1) % 256);
   ++FramesRun;
   Replay::NewFrame();
   CarryOutCommands();
+}
+
+void RunFrame() {
+  FrameStartTime = static_cast<Long>(TheHost->NowMs());
+  TestHooks::BeforeFrame();
+  AdvanceFrame();
   RefreshScreen();
   ProcessMessages();
   PublishMenuBar();

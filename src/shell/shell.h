@@ -62,6 +62,9 @@ extern long FramesRun;
 // Runs one pass of the frame loop: the mode's screen, the frame counter, shell commands,
 // window messages, and the wait for the rest of the frame.
 void RunFrame();
+// The game's part of a frame: the mode's screen, the frame counters and the shell commands, with
+// no window and no wait. RunFrame runs it; the look-ahead pilot runs it alone.
+void AdvanceFrame();
 // Waits until the frame that began at FrameStartTime has lasted FrameWait ms (a frame that
 // already took that long is not extended).
 void WaitOutFrame();
@@ -71,6 +74,8 @@ void WaitOutFrame();
 void WaitMs(Long ms);
 // Runs every pending window message: key handlers, menu clicks, the music timer, close.
 void ProcessMessages();
+// Runs one window message: the key handlers, the music timer, a menu click, the close button.
+void DispatchEvent(const HostEvent& e);
 void ReturnToTitle();
 
 // Orderly shutdown: music closed, settings saved, display restored; then the program ends by
