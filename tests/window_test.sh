@@ -78,8 +78,12 @@ expect_geometry() {
   echo "$2: the window is $(geometry), not $1"; exit 1
 }
 expect_geometry 960x1042 "first start"
-# "拡大" is the second menu: a click there at scale 2 goes on to 1 (3 does not fit).
-xdotool mousemove --window "$win" 190 22 click 1
+# "拡大" is the second menu: a click there at scale 2 goes on to 1 (3 does not fit). The window
+# can be mapped before the game has put up its menu bar: a click that found no menu is repeated.
+for _ in $(seq 20); do
+  xdotool mousemove --window "$win" 190 22 click 1
+  for _ in $(seq 10); do grep -q ' M 206$' "$tmp/clicks.rec" 2>/dev/null && break 2; sleep 0.1; done
+done
 expect_geometry 480x521 "after 拡大"
 # "全画面" is the first. Without a window manager X cannot show full screen, so the game's own
 # record of it tells: the screen slot is 0 when the game ends.
