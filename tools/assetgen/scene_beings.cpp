@@ -32,19 +32,22 @@ void Nive(const Pic& pic, Mood mood) {
   look.jaw = 0.25;
   look.eye = 1.05;
   look.glowingEyes = true;
-  // Body: white plates over a dark frame, a light in the chest.
-  const Tones plate = TonesOf(RgbHex(0xe4e8f0), RgbHex(0x405878));
-  auto body = [&](cairo_t* c) { ShouldersPath(c, 100, 150, 76, 224, 0.9); };
-  Cel(cr, body, TonesOf(RgbHex(0x3a4456), RgbHex(0x101828)), CelStyle{-14, -4, 2, 0, 2, 0.5, 2.4});
-  for (int side = -1; side <= 1; side += 2)
+  // Body: a dark under-suit, white shoulder shells and a breast plate, a light in the chest.
+  const Tones plate = TonesOf(RgbHex(0xe4e8f0), RgbHex(0x405878), RgbHex(0x80f0ff));
+  Cel(cr, [&](cairo_t* c) { ShouldersPath(c, 100, 150, 72, 224, 0.9); }, TonesOf(RgbHex(0x3a4456), RgbHex(0x101828), RgbHex(0x80f0ff)),
+      CelStyle{-14, -4, 2, 0, 2, 0.5, 2.4});
+  for (int side = -1; side <= 1; side += 2) {
     Cel(cr, [&](cairo_t* c) {
-          PathSmooth(c, {100 + side * 30.0, 150, 100 + side * 62.0, 160, 100 + side * 80.0, 196, 100 + side * 70.0,
-                         214, 100 + side * 38.0, 196},
-                     0.4);
+          PathSmooth(c, {100 + side * 40.0, 164, 100 + side * 62.0, 160, 100 + side * 76.0, 178, 100 + side * 74.0, 204,
+                         100 + side * 56.0, 200, 100 + side * 44.0, 184},
+                     0.45);
         },
-        plate, CelStyle{-6, -4, 2, 0, 2, 0.5, 2});
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {82, 168, 118, 168, 112, 230, 88, 230}); }, plate,
-      CelStyle{-6, -3, 2, 0, 0, 0.8, 2});
+        plate, CelStyle{-6, -4, 2, 0, 2, 0.6, 2});
+    StrokeCurve(cr, {100 + side * 48.0, 186, 100 + side * 60.0, 176, 100 + side * 72.0, 182}, RgbHex(0x50e8ff), 1.4);
+  }
+  Cel(cr, [&](cairo_t* c) { PathSmooth(c, {76, 168, 124, 168, 120, 200, 100, 226, 80, 200}, 0.35); }, plate,
+      CelStyle{-7, -3, 2, 0, 2, 0.6, 2});
+  StrokeLine(cr, {100, 172, 100, 186}, plate.shadow, 1.2);
   Lamp(cr, 100, 196, 6, RgbHex(0x50e8ff));
   SoftLight(cr, 100, 196, 16, RgbHex(0x50e8ff), 0.5);
   // The neck: porcelain rings.
@@ -203,13 +206,14 @@ void Speaker(const Pic& pic, Mood mood) {
   }
   // Black robes of overlapping plates.
   const Tones robe = TonesOf(RgbHex(0x2a2630), RgbHex(0x080008), RgbHex(0xff4060));
-  Cel(cr, [&](cairo_t* c) { ShouldersPath(c, 97, 118, 82, 224, 1.2); }, robe, CelStyle{-12, -4, 1.5, 0, 2.5, 0.7, 2.4});
-  for (int row = 0; row < 5; ++row)
-    for (int k = -4; k <= 4; ++k) {
-      const double x = 97 + k * 22 + (row % 2) * 11, y = 132 + row * 20;
-      if (std::abs(x - 97) > 70 + row * 6) continue;
-      Cel(cr, [&](cairo_t* c) { PathRoundRect(c, x - 11, y - 6, 22, 26, 6); }, robe, CelStyle{-5, -4, 1.2, 0, 1.5, 0.6, 1.6});
-    }
+  auto robes = [&](cairo_t* c) { ShouldersPath(c, 97, 118, 82, 224, 1.2); };
+  Cel(cr, robes, robe, CelStyle{-12, -4, 1.5, 0, 2.5, 0.7, 2.4});
+  ScaleArmour(cr, robes, 10, 124, 190, 224, 18, 16, robe);
+  cairo_new_path(cr);
+  robes(cr);
+  SetColor(cr, robe.line);
+  cairo_set_line_width(cr, 2.4);
+  cairo_stroke(cr);
   // The high collar of plates round the mask.
   for (int side = -1; side <= 1; side += 2)
     Cel(cr, [&](cairo_t* c) {

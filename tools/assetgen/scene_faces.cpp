@@ -138,7 +138,7 @@ EyeShape EyeOf(const FaceFrame& f, const FaceLook& look, const Expression& e, in
   s.side = side;
   const double ex = f.X(side * 0.45, 0.55);
   s.ew = f.L(0.25 * look.eye) * squeeze;
-  s.eh = f.L((look.feminine ? 0.21 : 0.16) * look.eye);
+  s.eh = f.L((look.feminine ? 0.24 : 0.16) * look.eye);
   s.open = std::clamp(e.open, 0.0, 1.0);
   s.ey = f.Y(0.0);
   s.inner = ex - side * s.ew;
@@ -167,7 +167,7 @@ void EyePath(cairo_t* cr, const EyeShape& s) {
 void OneEye(cairo_t* cr, const FaceFrame& f, const FaceLook& look, const Expression& e, int side) {
   const EyeShape s = EyeOf(f, look, e, side);
   const Rgb lash = Mix(look.brow, RgbHex(0x120a0e), 0.6);
-  const double lashW = f.L(look.feminine ? 0.085 : 0.065);
+  const double lashW = f.L(look.feminine ? 0.1 : 0.065);
   if (s.open < 0.12) {  // closed: the lid's line sags, lashes along it
     const double cx = EyeCentre(s);
     StrokeCurve(cr, {s.inner, s.ey, cx, s.ey + s.eh * 0.45, s.outer, s.ey + s.eh * 0.05}, lash, lashW);
@@ -382,13 +382,31 @@ void PathLock(cairo_t* cr, double x0, double y0, double x1, double y1, double ti
 }
 
 void DrawLocks(cairo_t* cr, const std::vector<Lock>& locks, const Tones& hair, double linePx) {
+  // The outline goes round the locks together: every lock's edge stroked first, then all the
+  // fills over the inner halves of those strokes, then fine strand lines between the locks.
+  auto path = [](const Lock& l) {
+    return [l](cairo_t* c) { PathLock(c, l.x0, l.y0, l.x1, l.y1, l.tipX, l.tipY, l.bend); };
+  };
+  for (const Lock& l : locks) {
+    cairo_new_path(cr);
+    path(l)(cr);
+    SetColor(cr, hair.line);
+    cairo_set_line_width(cr, linePx * 2);
+    cairo_stroke(cr);
+  }
   CelStyle s;
   s.shadeX = -2.2;
   s.shadeY = -1.2;
   s.lightPx = 1.2;
-  s.linePx = linePx;
-  for (const Lock& l : locks)
-    Cel(cr, [&](cairo_t* c) { PathLock(c, l.x0, l.y0, l.x1, l.y1, l.tipX, l.tipY, l.bend); }, hair, s);
+  s.linePx = 0;
+  for (const Lock& l : locks) Cel(cr, path(l), hair, s);
+  for (const Lock& l : locks) {
+    cairo_new_path(cr);
+    path(l)(cr);
+    SetColor(cr, hair.deep, 0.8);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+  }
 }
 
 void LockShadows(cairo_t* cr, const PathFn& onto, const std::vector<Lock>& locks, double dx, double dy, Rgb c) {
@@ -441,6 +459,30 @@ void ShouldersPath(cairo_t* cr, double cx, double y, double halfWidth, double bo
   cairo_curve_to(cr, cx + halfWidth * 1.02, capY, cx + halfWidth * 1.04, capY + 30, cx + halfWidth * 1.02,
                  bottom + 6);
   cairo_close_path(cr);
+}
+
+void ScaleArmour(cairo_t* cr, const PathFn& area, double x0, double y0, double x1, double y1, double w, double h,
+                 const Tones& t) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  area(cr);
+  cairo_clip(cr);
+  const int rows = static_cast<int>((y1 - y0) / (h * 0.62)) + 1;
+  for (int row = rows; row >= 0; --row) {
+    const double y = y0 + row * h * 0.62, shift = (row % 2) * w * 0.5;
+    for (double x = x0 - w + shift; x < x1 + w; x += w) {
+      auto scale = [&](cairo_t* c) {
+        cairo_move_to(c, x - w * 0.5, y);
+        cairo_line_to(c, x + w * 0.5, y);
+        cairo_curve_to(c, x + w * 0.52, y + h * 0.6, x + w * 0.2, y + h * 0.9, x, y + h);
+        cairo_curve_to(c, x - w * 0.2, y + h * 0.9, x - w * 0.52, y + h * 0.6, x - w * 0.5, y);
+        cairo_close_path(c);
+      };
+      Cel(cr, scale, t, CelStyle{-w * 0.18, -h * 0.2, 1, 0, 1.2, 0.35, 1.2});
+      StrokeCurve(cr, {x - w * 0.3, y + h * 0.78, x, y + h * 0.96, x + w * 0.3, y + h * 0.78}, t.rim, 1, 0.3);
+    }
+  }
+  cairo_restore(cr);
 }
 
 void Fold(cairo_t* cr, std::initializer_list<double> xy, const Tones& cloth, double width) {

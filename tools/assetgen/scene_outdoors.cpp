@@ -149,64 +149,90 @@ void DrawPortSable(const Pic& pic) {
   }
 }
 
+// Rock in flat facets, as a cel painter lays it: noise cut into three tones, cracks, strata.
+Rgb RockAt(double px, double py, Rgb dark, Rgb light, uint32_t seed) {
+  const double facet = Fbm2(px / 40, py / 70, 3, seed);
+  const double level = std::floor(std::clamp(facet * 1.6 - 0.3, 0.0, 0.999) * 3) / 2;
+  Rgb rock = Mix(dark, light, level);
+  const double crack = std::abs(Fbm2(px / 9, py / 80, 3, seed + 1) - 0.5);
+  rock = Mix(rock, Scale(dark, 0.5), Smooth(0.03, 0.0, crack) * 0.8);
+  const double strata = std::abs(std::sin(py * 0.22 + Fbm2(px / 60, py / 30, 2, seed + 2) * 4));
+  return Mix(rock, Scale(rock, 0.8), Smooth(0.15, 0.0, strata) * 0.6);
+}
+
 // ---- 6: the bore in the cliffs, at night ----
 
 void DrawCliffBore(const Pic& pic) {
   cairo_t* cr = pic.cr();
-  SkyGradient(pic, 0, 0, PLACE_W, 90, {{0, RgbHex(0x03040e)}, {1, RgbHex(0x141a34)}});
+  SkyGradient(pic, 0, 0, PLACE_W, 110, {{0, RgbHex(0x03040e)}, {1, RgbHex(0x182040)}});
   Starfield(cr, 0, 0, PLACE_W, 80, 130, 601);
-  PathEllipse(cr, 70, 26, 8, 8);
+  PathEllipse(cr, 60, 26, 8, 8);
   SetColor(cr, RgbHex(0xe8eef8));
   cairo_fill(cr);
-  PathEllipse(cr, 74, 24, 7, 7);
+  PathEllipse(cr, 64, 24, 7, 7);
   SetColor(cr, RgbHex(0x060812));
   cairo_fill(cr);
-  // The cliff: strata of rock worked per pixel, lit from the bore.
-  const double bx = 236, by = 116, br = 52;
-  auto cliffTop = [](double x) { return 56 + 10 * std::sin(x * 0.021) + 6 * std::sin(x * 0.067 + 1); };
-  PixelPass(pic, 0, 30, PLACE_W, 170, [&](double px, double py, Rgb& c) {
+  const double bx = 250, by = 122, br = 50;
+  // The far headland, blue in the night air.
+  auto farTop = [](double x) { return 92 + 14 * std::sin(x * 0.03) + 5 * std::sin(x * 0.11); };
+  PixelPass(pic, 0, 60, 180, 150, [&](double px, double py, Rgb& c) {
+    if (py < farTop(px)) return;
+    c = Mix(RockAt(px, py, RgbHex(0x1a2038), RgbHex(0x343e60), 605), RgbHex(0x202a48), 0.45);
+    if (py < farTop(px) + 1.5) c = RgbHex(0x6070a0);
+  });
+  // The near cliff: faceted rock, lit hot by the bore, its edge silvered by the moon.
+  auto cliffTop = [](double x) { return x < 120 ? 300.0 : 48 + 10 * std::sin(x * 0.021) + 6 * std::sin(x * 0.067 + 1) + (x < 150 ? (150 - x) * 2.4 : 0); };
+  PixelPass(pic, 100, 30, PLACE_W - 100, 180, [&](double px, double py, Rgb& c) {
     if (py < cliffTop(px)) return;
-    const double strata = Fbm2(px / 120, py / 7, 3, 602), grain = Fbm2(px / 14, py / 14, 3, 603);
-    Rgb rock = Mix(RgbHex(0x1e1a24), RgbHex(0x3a3240), strata);
-    rock = Scale(rock, 0.8 + grain * 0.4);
-    const double d = std::hypot(px - bx, (py - by) * 1.2);
-    rock = AddLight(rock, RgbHex(0xff6018), 0.9 * std::exp(-d / 60));
-    if (py < cliffTop(px) + 2) rock = Mix(rock, RgbHex(0x5a5a7a), 0.6);
+    Rgb rock = RockAt(px, py, RgbHex(0x1c1620), RgbHex(0x4a3c48), 602);
+    const double d = std::hypot(px - bx, (py - by) * 1.1);
+    rock = AddLight(rock, RgbHex(0xff5a18), 1.1 * std::exp(-d / 55));
+    rock = AddLight(rock, RgbHex(0xffa040), 0.5 * std::exp(-d / 22));
+    if (py < cliffTop(px) + 2) rock = Mix(rock, RgbHex(0x8090c0), 0.7);
     c = rock;
   });
-  // Light thrown up into the sky.
-  Beam(cr, bx, by, bx - 30, -20, 60, 180, RgbHex(0xff7030), 0.25);
-  // ZURAR's ring of plates round the bore.
-  for (int k = 0; k < 16; ++k) {
-    const double a = k * M_PI / 8, r0 = br + 2, r1 = br + 18 + (k % 2) * 8;
-    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(a + 0.3), sb = std::sin(a + 0.3);
+  // Light thrown up into the sky, and embers.
+  Beam(cr, bx, by, bx - 40, -20, 50, 170, RgbHex(0xff7030), 0.22);
+  Rng rng(606);
+  for (int i = 0; i < 30; ++i) {
+    const double ex = bx + rng.Between(-60, 70), ey = by - rng.Between(10, 110);
+    PathEllipse(cr, ex, ey, 0.9, 0.9);
+    SetColor(cr, RgbHex(0xffc060), rng.Between(0.4, 1.0));
+    cairo_fill(cr);
+  }
+  // ZURAR's collar of plates round the bore.
+  for (int k = 0; k < 18; ++k) {
+    const double a = k * M_PI / 9, r0 = br + 2, r1 = br + 16 + (k % 2) * 9;
+    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(a + 0.28), sb = std::sin(a + 0.28);
     Cel(cr, [&](cairo_t* c) {
           PathPolygon(c, {bx + ca * r0, by + sa * r0 * 0.9, bx + ca * r1, by + sa * r1 * 0.9, bx + cb * r1, by + sb * r1 * 0.9,
                           bx + cb * r0, by + sb * r0 * 0.9});
         },
         TonesOf(RgbHex(0x3a2c40), RgbHex(0x080410), RgbHex(0xff7040)), CelStyle{-3, -3, 1, 0, 2, 0.8, 1.6});
   }
-  // The throat: rings brighter and brighter towards the heart.
-  for (int k = 0; k < 7; ++k) {
-    const double t = k / 6.0, r = br * (1 - t * 0.8);
-    PathEllipse(cr, bx + t * 8, by + t * 4, r, r * 0.9);
-    SetColor(cr, Mix(RgbHex(0x401008), RgbHex(0xffe8a0), std::pow(t, 1.3)));
+  // The throat: the tunnel running away into the rock, hotter and brighter towards its heart.
+  for (int k = 0; k < 9; ++k) {
+    const double t = k / 8.0, r = br * (1 - t * 0.85);
+    PathEllipse(cr, bx + t * 14, by - t * 6, r, r * 0.9);
+    SetColor(cr, Mix(RgbHex(0x3a0c08), RgbHex(0xfff0b0), std::pow(t, 1.5)));
     cairo_fill(cr);
-    if (k < 5) {
-      PathEllipse(cr, bx + t * 8, by + t * 4, r, r * 0.9);
-      SetColor(cr, RgbHex(0x200404), 0.6);
-      cairo_set_line_width(cr, 1.4);
-      cairo_stroke(cr);
+    if (k < 7) {
+      for (int j = 0; j < 12; ++j) {  // ribs of the tunnel wall
+        const double a = j * M_PI / 6 + t;
+        StrokeLine(cr, {bx + t * 14 + std::cos(a) * r * 0.96, by - t * 6 + std::sin(a) * r * 0.86,
+                        bx + t * 14 + std::cos(a) * r * 0.82, by - t * 6 + std::sin(a) * r * 0.74},
+                   RgbHex(0x200404), 1.2, 0.6);
+      }
     }
   }
-  SoftLight(cr, bx + 8, by + 4, br * 1.4, RgbHex(0xff9040), 0.4);
-  ZurarCable(cr, bx - br - 10, by + 20, bx - 120, 200, 10, 5);
-  ZurarCable(cr, bx + br + 10, by + 30, bx + 140, 206, -6, 6);
-  ZurarCable(cr, bx - 20, by - br - 14, bx - 60, 50, -10, 4);
-  for (int k = 0; k < 8; ++k) RedLight(cr, bx + std::cos(k * 0.8) * (br + 24), by + std::sin(k * 0.8) * (br + 22), 1.6);
+  SoftLight(cr, bx + 14, by - 6, br * 1.2, RgbHex(0xffa040), 0.45);
+  ZurarCable(cr, bx - br - 10, by + 24, bx - 120, 204, 10, 5);
+  ZurarCable(cr, bx + br + 10, by + 30, bx + 150, 206, -6, 6);
+  ZurarCable(cr, bx - 20, by - br - 14, bx - 70, 60, -10, 4);
+  for (int k = 0; k < 8; ++k) RedLight(cr, bx + std::cos(k * 0.8) * (br + 26), by + std::sin(k * 0.8) * (br + 23), 1.6);
   // The sea at the foot of the cliffs, the glow in it.
-  Sea(pic, 198, PLACE_H, {RgbHex(0x3a1a20), RgbHex(0x040610), RgbHex(0xff9050), bx, 30, 1.0, 604});
-  PathPolygon(cr, {0, 198, 60, 192, 140, 200, 220, 196, 300, 201, 416, 194, 416, 202, 0, 204});
+  Sea(pic, 200, PLACE_H, {RgbHex(0x3a1a20), RgbHex(0x040610), RgbHex(0xff9050), bx, 30, 1.0, 604});
+  PathPolygon(cr, {0, 200, 60, 194, 140, 202, 220, 197, 300, 203, 416, 196, 416, 204, 0, 206});
   SetColor(cr, RgbHex(0x0e0c14));
   cairo_fill(cr);
 }
@@ -215,66 +241,79 @@ void DrawCliffBore(const Pic& pic) {
 
 void DrawFortress(const Pic& pic) {
   cairo_t* cr = pic.cr();
-  SkyGradient(pic, 0, 0, PLACE_W, PLACE_H, {{0, RgbHex(0x05060e)}, {0.6, RgbHex(0x141228)}, {1, RgbHex(0x0a0810)}});
+  SkyGradient(pic, 0, 0, PLACE_W, PLACE_H, {{0, RgbHex(0x05060e)}, {0.6, RgbHex(0x181430)}, {1, RgbHex(0x0a0810)}});
   CloudStyle clouds;
   clouds.scaleX = 110;
   clouds.scaleY = 26;
-  clouds.cover = 0.52;
-  clouds.lit = RgbHex(0x6a6090);
-  clouds.shade = RgbHex(0x14122a);
+  clouds.cover = 0.5;
+  clouds.lit = RgbHex(0x7a6aa0);
+  clouds.shade = RgbHex(0x161430);
   clouds.sunX = 0;
   clouds.sunY = 1;
-  clouds.opacity = 0.8;
+  clouds.opacity = 0.85;
   clouds.seed = 901;
-  Clouds(pic, 0, 0, PLACE_W, 90, clouds);
-  // Searchlights sweeping the sky.
-  Beam(cr, 96, 96, 30, -20, 6, 60, RgbHex(0xe8f0ff), 0.35);
-  Beam(cr, 180, 70, 260, -20, 6, 50, RgbHex(0xe8f0ff), 0.3);
-  Beam(cr, 320, 92, 420, 0, 6, 60, RgbHex(0xffe0d0), 0.3);
-  // The wall: a long sloped rampart of plates, towers on it.
-  const Tones plate = TonesOf(RgbHex(0x343040), RgbHex(0x06040a), RgbHex(0xff6040));
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {-10, 170, -10, 104, 130, 92, 290, 96, 426, 108, 426, 170}); }, plate,
-      CelStyle{-10, -6, 2, 4, 1.5, 0.6, 2});
-  cairo_save(cr);
-  cairo_new_path(cr);
-  PathPolygon(cr, {-10, 170, -10, 104, 130, 92, 290, 96, 426, 108, 426, 170});
-  cairo_clip(cr);
-  for (int k = 0; k < 14; ++k) {  // plate courses and buttresses
-    const double y = 104 + k * 5.5;
-    StrokeLine(cr, {0, y, 416, y - 6}, plate.shadow, 1);
+  Clouds(pic, 0, 0, PLACE_W, 110, clouds);
+  // Searchlights crossing the sky.
+  Beam(cr, 120, 40, 10, -30, 6, 70, RgbHex(0xe8f0ff), 0.3);
+  Beam(cr, 120, 40, 200, -30, 6, 50, RgbHex(0xe8f0ff), 0.22);
+  Beam(cr, 296, 40, 420, -20, 6, 70, RgbHex(0xffe0d0), 0.3);
+  Beam(cr, 296, 40, 250, -30, 6, 50, RgbHex(0xffe0d0), 0.2);
+  // The far wall, blue with distance.
+  PathPolygon(cr, {-10, 150, -10, 112, 40, 108, 44, 90, 60, 90, 64, 106, 360, 100, 366, 84, 380, 84, 384, 100, 426, 104, 426, 150});
+  SetColor(cr, RgbHex(0x2a2848));
+  cairo_fill(cr);
+  // The near wall rising over us: faceted plates, buttresses, the gate between two towers.
+  auto wallTop = [](double x) { return 96 - 26 * std::exp(-std::pow((x - 208) / 150, 2)); };
+  PixelPass(pic, 0, 60, PLACE_W, 140, [&](double px, double py, Rgb& c) {
+    if (py < wallTop(px)) return;
+    Rgb plate = RockAt(px * 0.6, py * 1.4, RgbHex(0x1e1a28), RgbHex(0x4a4458), 903);
+    const double course = std::abs(std::sin(py * 0.5));
+    plate = Mix(plate, Scale(plate, 0.7), Smooth(0.12, 0.0, course));
+    plate = AddLight(plate, RgbHex(0x40ffb0), 0.5 * std::exp(-(196 - py) / 14));
+    if (py < wallTop(px) + 2) plate = Mix(plate, RgbHex(0x8a80b0), 0.6);
+    c = plate;
+  });
+  const Tones stone = TonesOf(RgbHex(0x3a3448), RgbHex(0x06040a), RgbHex(0xff6040));
+  for (double bx = 20; bx < 416; bx += 64) {
+    if (std::abs(bx - 208) < 70) continue;
+    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {bx - 12, 200, bx - 4, wallTop(bx) + 4, bx + 4, wallTop(bx) + 4, bx + 14, 200}); }, stone,
+        CelStyle{-4, -2, 1.2, 2, 1.5, 0.6, 1.8});
   }
-  for (double bx = 20; bx < 416; bx += 46) StrokeLine(cr, {bx, 90, bx - 10, 170}, plate.deep, 5);
-  cairo_restore(cr);
-  constexpr double TOWERS[][4] = {{96, 96, 26, 60}, {180, 70, 34, 96}, {320, 92, 26, 64}};  // x, top, width, height
-  for (const auto& t : TOWERS) {
-    const double tx = t[0], top = t[1], w = t[2];
-    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {tx - w / 2, top + t[3], tx - w / 2 + 3, top, tx + w / 2 - 3, top, tx + w / 2, top + t[3]}); }, plate,
-        CelStyle{-5, -3, 1.5, 3, 1.5, 0.6, 2});
-    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {tx - w / 2 - 4, top + 2, tx, top - 14, tx + w / 2 + 4, top + 2}); }, plate,
-        CelStyle{-4, -3, 1.5, 0, 1.5, 0.6, 2});
-    Lamp(cr, tx, top + 2, 3.2, RgbHex(0xf0f8ff));
-    for (int k = 0; k < 3; ++k) RedLight(cr, tx - w / 4 + k * w / 4, top + 18 + k * 7, 1.4);
+  for (int side = -1; side <= 1; side += 2) {
+    const double tx = 208 + side * 88;
+    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {tx - 24, 200, tx - 16, 44, tx + 16, 44, tx + 24, 200}); }, stone,
+        CelStyle{-8, -3, 1.5, 3, 2, 0.6, 2});
+    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {tx - 22, 48, tx, 6, tx + 22, 48}); }, stone, CelStyle{-6, -3, 1.5, 0, 2, 0.6, 2});
+    Cel(cr, [&](cairo_t* c) { PathRoundRect(c, tx - 12, 34, 24, 10, 3); }, TonesOf(RgbHex(0x5a5a68)), CelStyle{-2, -2, 1, 0, 0, 0.8, 1.4});
+    Lamp(cr, tx + side * -4, 38, 4, RgbHex(0xf4f8ff));
+    for (int k = 0; k < 5; ++k) RedLight(cr, tx - 8 + (k % 2) * 16, 64 + k * 24, 1.5);
   }
-  ZurarMass(cr, {150, 170, 170, 128, 206, 118, 232, 132, 246, 170}, 902);
-  // The vaults' glow under the wall, cold and green.
-  for (const double vx : {60.0, 208.0, 360.0}) {
-    SoftLight(cr, vx, 172, 60, RgbHex(0x40ffb0), 0.45, 0.5);
-    PathRoundRect(cr, vx - 18, 152, 36, 20, 6);
-    SetColor(cr, RgbHex(0xb0ffe0));
+  // The gate: a tall arch sealed by plates, a red seam down its middle.
+  Cel(cr, [&](cairo_t* c) {
+        cairo_move_to(c, 176, 200);
+        cairo_line_to(c, 176, 104);
+        cairo_curve_to(c, 176, 80, 240, 80, 240, 104);
+        cairo_line_to(c, 240, 200);
+        cairo_close_path(c);
+      },
+      TonesOf(RgbHex(0x2a2436), RgbHex(0x040208), RgbHex(0xff6040)), CelStyle{-6, -3, 1.5, 3, 2, 0.6, 2.2});
+  StrokeLine(cr, {208, 90, 208, 200}, RgbHex(0x300404), 5);
+  StrokeLine(cr, {208, 92, 208, 200}, RgbHex(0xff3018), 2);
+  SoftLight(cr, 208, 150, 30, RgbHex(0xff2010), 0.35, 2.0);
+  for (int k = 0; k < 5; ++k) StrokeLine(cr, {180, 112.0 + k * 18, 236, 112.0 + k * 18}, RgbHex(0x14101c), 1.6);
+  // ZURAR's cables hanging from the top of the wall.
+  for (int k = 0; k < 6; ++k) ZurarCable(cr, 20 + k * 76.0, wallTop(20 + k * 76.0) + 2, 40 + k * 76.0, wallTop(40 + k * 76.0) + 2, 26, 3.5);
+  // The vaults' light leaking from the slots at the foot of the wall.
+  for (const double vx : {60.0, 356.0}) {
+    SoftLight(cr, vx, 192, 54, RgbHex(0x40ffb0), 0.5, 0.5);
+    PathRoundRect(cr, vx - 20, 182, 40, 14, 4);
+    SetColor(cr, RgbHex(0xc0ffe8));
     cairo_fill(cr);
   }
-  // Rubble in the foreground.
-  PixelPass(pic, 0, 172, PLACE_W, 52, [&](double px, double py, Rgb& c) {
-    const double n = Fbm2(px / 20, py / 10, 4, 903);
-    const Rgb ground = Mix(RgbHex(0x0c0a12), RgbHex(0x2a2632), n);
-    c = Mix(ground, RgbHex(0x40a080), 0.25 * std::exp(-(py - 172) / 12));
+  // Rubble in front.
+  PixelPass(pic, 0, 196, PLACE_W, 28, [&](double px, double py, Rgb& c) {
+    c = Mix(RockAt(px, py, RgbHex(0x0c0a12), RgbHex(0x2a2632), 904), RgbHex(0x40a080), 0.2 * std::exp(-(py - 196) / 10));
   });
-  for (int i = 0; i < 12; ++i) {
-    Rng rng(904 + i);
-    const double rx = rng.Between(0, 416), ry = rng.Between(186, 220), rs = rng.Between(5, 14);
-    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {rx - rs, ry, rx - rs * 0.4, ry - rs * 0.8, rx + rs * 0.6, ry - rs * 0.6, rx + rs, ry}); },
-        TonesOf(RgbHex(0x2a2632), RgbHex(0x04040a), RgbHex(0x60d0a0)), CelStyle{-2, -2, 1, 0, 1, 0.6, 1.4});
-  }
 }
 
 // ---- 15: the launch booster climbing through the clouds ----

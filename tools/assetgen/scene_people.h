@@ -104,6 +104,11 @@ void OperatorUniform(cairo_t* cr, double cx, double neckY, double halfWidth, con
 // A pea coat with the collar turned up and brass buttons.
 void PeaCoat(cairo_t* cr, double cx, double neckY, double halfWidth, const Tones& coat);
 
+// Armour of overlapping scales over the shape `area` fills, rows from (x0, y0) to (x1, y1), each
+// scale w x h with a lit lip; the rows above overlap the rows below.
+void ScaleArmour(cairo_t* cr, const PathFn& area, double x0, double y0, double x1, double y1, double w, double h,
+                 const Tones& t);
+
 // The backdrop of a portrait: a gradient, a halo behind the head, light bands and a motif.
 enum Motif : uint8_t { MOTIF_STREAKS, MOTIF_SCREENS, MOTIF_HEX, MOTIF_ORGANIC, MOTIF_EMBERS, MOTIF_GRID };
 void PortraitBackdrop(const Pic& pic, Rgb top, Rgb bottom, Rgb halo, Motif motif, double haloX, double haloY,

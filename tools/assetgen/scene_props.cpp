@@ -33,11 +33,14 @@ void SkyGradient(const Pic& pic, int x, int y, int w, int h, std::initializer_li
 
 void Clouds(const Pic& pic, int x, int y, int w, int h, const CloudStyle& s) {
   PixelPass(pic, x, y, w, h, [&](double px, double py, Rgb& c) {
-    const double n = Fbm2(px / s.scaleX, py / s.scaleY, 5, s.seed);
+    const double n = Fbm2(px / s.scaleX, py / s.scaleY, 4, s.seed);
     const double d = Smooth(s.cover, s.cover + s.softness, n);
     if (d <= 0) return;
-    const double toward = Fbm2((px + s.sunX * 7) / s.scaleX, (py + s.sunY * 7) / s.scaleY, 5, s.seed);
-    const double lit = std::clamp(0.5 + (toward - n) * 7, 0.0, 1.0);
+    // Lit where the cloud thins towards the light: compared on the broad shapes only, so the
+    // shading comes in soft masses rather than speckle.
+    const double body = Fbm2(px / s.scaleX, py / s.scaleY, 3, s.seed);
+    const double toward = Fbm2((px + s.sunX * 9) / s.scaleX, (py + s.sunY * 9) / s.scaleY, 3, s.seed);
+    const double lit = std::clamp(0.55 + (body - toward) * 6, 0.0, 1.0);
     // Thin edges catch the most light.
     const Rgb cloud = Mix(Mix(s.shade, s.lit, lit), s.lit, (1 - d) * 0.5);
     c = Mix(c, cloud, d * s.opacity);
@@ -63,11 +66,15 @@ void SmokePlume(const Pic& pic, double x, double y, double top, double spread, R
     const double t = (y - py) / std::max(y - top, 1.0);  // 0 at the root, 1 at the top
     const double centre = x + spread * 0.6 * t * t, half = 5 + spread * t;
     const double across = (px - centre) / half;
-    const double n = Fbm2(px / 22, py / 18 + t * 2, 4, seed);
-    const double d = Smooth(0.3, 0.55, n + 0.45 - across * across * 0.6) * (1 - Smooth(0.75, 1.0, t));
+    auto billow = [&](double qx, double qy) { return Fbm2(qx / 34, qy / 28 + t * 1.2, 4, seed); };
+    const double n = billow(px, py);
+    const double d = Smooth(0.1, 0.45, n * 0.9 + 0.5 - across * across * 0.8) * (1 - Smooth(0.7, 1.0, t));
     if (d <= 0) return;
-    const double shade = Fbm2((px + 5) / 22, (py + 5) / 18 + t * 2, 4, seed);
-    c = Mix(c, Mix(dark, lit, std::clamp(0.4 + (shade - n) * 5 - across * 0.3, 0.0, 1.0)), d * 0.92);
+    // Billows lit from the upper left, the root lit by the fire under it.
+    const double shade = std::clamp(0.45 + (n - billow(px - 5, py - 5)) * 7 - across * 0.2, 0.0, 1.0);
+    Rgb smoke = Mix(dark, lit, shade * 0.85);
+    smoke = AddLight(smoke, RgbHex(0xff6020), (1 - t) * (1 - t) * 0.35);
+    c = Mix(c, smoke, d * 0.94);
   });
 }
 

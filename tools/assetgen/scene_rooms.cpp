@@ -382,26 +382,63 @@ void DrawBridge(const Pic& pic, const PlaceExtras& x) {
       HologramPanel(pic);
     }
   }
-  // The front row of consoles and their operators, small against the screen's light.
-  Console(cr, 56, 100, 300, 38, 41, RgbHex(0x60e0c0));
-  for (const double ox : {110.0, 196.0, 290.0}) {
-    Cel(cr, [&](cairo_t* c) { PathSmooth(c, {ox, 102, ox + 9, 108, ox + 12, 132, ox - 12, 132, ox - 9, 108}, 0.4); },
-        TonesOf(RgbHex(0x141a26), RgbHex(0x02030a), RgbHex(0x80e0ff)), CelStyle{0, 3, 1.2, 0, 0, 0.8, 1.2});
-    Cel(cr, [&](cairo_t* c) { PathEllipse(c, ox, 98, 6, 7); }, TonesOf(RgbHex(0x141a26), RgbHex(0x02030a)),
-        CelStyle{0, 3, 1.2, 0, 0, 0.8, 1.2});
+  // The floor: plates running towards the screen, two light strips in it, the screen's sheen.
+  const double vx = 208;
+  SkyGradient(pic, 0, 132, PLACE_W, 92, {{0, RgbHex(0x141e2e)}, {1, RgbHex(0x05080e)}});
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 132, PLACE_W, 92);
+  cairo_clip(cr);
+  for (int k = -8; k <= 8; ++k) StrokeLine(cr, {vx + k * 8.0, 132, vx + (k * 8.0) * 4.8, 232}, RgbHex(0x1e2a3a), 1);
+  for (double y = 136; y < 224; y += (y - 120) * 0.35) StrokeLine(cr, {0, y, 416, y}, RgbHex(0x1a2434), 1);
+  for (int side = -1; side <= 1; side += 2) {
+    const double x0 = vx + side * 40, x1 = vx + side * 40 * 4.8;
+    StrokeLine(cr, {x0, 132, x1, 232}, RgbHex(0x3090c0), 5, 0.25);
+    StrokeLine(cr, {x0, 132, x1, 232}, RgbHex(0x90f0ff), 1.6);
   }
-  // The floor: a step down, a rail, the deck's sheen.
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {0, 140, 416, 140, 416, 224, 0, 224}); }, TonesOf(RgbHex(0x0c121c)),
-      CelStyle{0, 2, 1, 0, 0, 0.8, 0});
-  StrokeLine(cr, {0, 140, 416, 140}, RgbHex(0x3a5068), 1.4);
-  for (int k = 0; k < 5; ++k) StrokeLine(cr, {0, 150.0 + k * 16, 416, 150.0 + k * 16}, RgbHex(0x182232), 1);
-  StrokeLine(cr, {130, 136, 416, 136}, RgbHex(0x5a6a80), 2.4);
-  for (double px = 150; px < 416; px += 56) StrokeLine(cr, {px, 136, px, 150}, RgbHex(0x5a6a80), 2);
-  // The captain's chair, empty, its back to us.
-  Cel(cr, [&](cairo_t* c) { PathRoundRect(c, 262, 150, 64, 74, 10); }, TonesOf(RgbHex(0x2a303c), RgbHex(0x04060a), RgbHex(0x70c8ff)),
-      CelStyle{-8, -4, 1.5, 0, 2, 0.7, 2});
-  Cel(cr, [&](cairo_t* c) { PathRoundRect(c, 252, 186, 84, 12, 5); }, TonesOf(RgbHex(0x3a4250)), CelStyle{-4, -2, 1, 0, 0, 0.8, 1.6});
-  Lamp(cr, 258, 192, 1.6, RgbHex(0x60f0a0));
+  SoftLight(cr, vx, 132, 160, RgbHex(0x4090d0), 0.18, 0.25);
+  cairo_restore(cr);
+  // Consoles along the side walls, angled towards us.
+  for (int side = -1; side <= 1; side += 2) {
+    const double wx = side < 0 ? 0 : 416, inner = side < 0 ? 40 : 376;
+    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {wx, 104, inner, 94, inner, 126, wx, 142}); }, TonesOf(RgbHex(0x242e3e), RgbHex(0x04060c), RgbHex(0x60c0ff)),
+        CelStyle{-3, -2, 1, 0, 1, 0.7, 1.4});
+    PathPolygon(cr, {wx + side * -4.0, 108, inner - side * 4.0, 99, inner - side * 4.0, 112, wx + side * -4.0, 122});
+    SetColor(cr, RgbHex(0x0a3048));
+    cairo_fill(cr);
+    for (int k = 0; k < 3; ++k)
+      StrokeLine(cr, {wx - side * 8.0, 112.0 + k * 3 - (side < 0 ? 0 : 0), inner - side * 8.0, 104.0 + k * 3}, RgbHex(0x60e0ff), 1, 0.7);
+  }
+  // The raised front platform: the row of consoles and their operators, small against the screen's light.
+  Console(cr, 56, 96, 300, 38, 41, RgbHex(0x60e0c0));
+  const Tones crew = TonesOf(RgbHex(0x1a2232), RgbHex(0x02030a), RgbHex(0x80e0ff));
+  for (const double ox : {104.0, 176.0, 246.0, 318.0}) {
+    Cel(cr, [&](cairo_t* c) { PathRoundRect(c, ox - 11, 108, 22, 30, 5); }, TonesOf(RgbHex(0x2a3242)), CelStyle{-3, -2, 1, 0, 1, 0.7, 1.2});
+    Cel(cr, [&](cairo_t* c) { ShouldersPath(c, ox, 104, 13, 126, 0.4); }, crew, CelStyle{-3, 2, 0.8, 0, 1.4, 0.9, 1.2});
+    Cel(cr, [&](cairo_t* c) { PathEllipse(c, ox, 98, 5.5, 6.5); }, crew, CelStyle{-2, 2, 0.8, 0, 1.4, 0.9, 1.2});
+  }
+  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {40, 134, 376, 134, 384, 142, 32, 142}); }, TonesOf(RgbHex(0x2a3444), RgbHex(0x04060c)),
+      CelStyle{0, -2, 1, 0, 0, 0.8, 1.4});
+  StrokeLine(cr, {34, 141, 382, 141}, RgbHex(0x60d8ff), 1.2);
+  // The captain's chair, empty, its back to us, on its pedestal.
+  const Tones chair = TonesOf(RgbHex(0x343c4c), RgbHex(0x04060a), RgbHex(0x80d0ff));
+  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {282, 224, 286, 196, 306, 196, 310, 224}); }, chair, CelStyle{-4, -2, 1, 0, 1.5, 0.7, 1.8});
+  for (int side = -1; side <= 1; side += 2) {
+    const double ax = 296 + side * 34;
+    Cel(cr, [&](cairo_t* c) { PathRoundRect(c, ax - 12, 176, 24, 11, 4); }, chair, CelStyle{-3, -2, 1, 0, 1.2, 0.7, 1.6});
+    cairo_rectangle(cr, ax - 8, 178, 16, 3);
+    SetColor(cr, side < 0 ? RgbHex(0x60f0a0) : RgbHex(0xffb040));
+    cairo_fill(cr);
+  }
+  Cel(cr, [&](cairo_t* c) { PathSmooth(c, {296, 134, 318, 140, 324, 170, 320, 202, 272, 202, 268, 170, 274, 140}, 0.4); }, chair,
+      CelStyle{-9, -4, 1.5, 3, 2, 0.7, 2});
+  Cel(cr, [&](cairo_t* c) { PathRoundRect(c, 282, 122, 28, 18, 6); }, chair, CelStyle{-4, -3, 1, 0, 1.5, 0.7, 1.8});
+  StrokeCurve(cr, {278, 150, 296, 146, 314, 150}, chair.deep, 1.6);
+  StrokeCurve(cr, {276, 176, 296, 172, 316, 176}, chair.deep, 1.6);
+  // Lights along the ceiling above the walls.
+  for (int k = 0; k < 2; ++k) {
+    Lamp(cr, 12 + k * 16.0, 4, 1.6, RgbHex(0xfff0d0));
+    Lamp(cr, 388 + k * 16.0, 4, 1.6, RgbHex(0xfff0d0));
+  }
   // Lune's station at the lower left: her screens facing us, the chair below.
   Console(cr, 26, 146, 92, 44, 42, RgbHex(0x60d8ff));
   SoftLight(cr, 72, 160, 46, RgbHex(0x60d0ff), 0.2);

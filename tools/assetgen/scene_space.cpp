@@ -24,11 +24,12 @@ void DeepSpace(const Pic& pic, Rgb nebula, double amount, uint32_t seed, int sta
 }
 
 // The seed-ship's hull: overlapping scale plates over a pod, seams glowing, lit from `lightX`.
-void SeedHull(cairo_t* cr, double cx, double cy, double len, double girth, double angle, uint32_t seed, bool broken) {
+void SeedHull(cairo_t* cr, double cx, double cy, double len, double girth, double angle, uint32_t seed, bool broken,
+              double dim = 1.0) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angle);
-  const Tones husk = TonesOf(RgbHex(0x5a3a48), RgbHex(0x0a0410), RgbHex(0xffa060));
+  const Tones husk = TonesOf(Scale(RgbHex(0x5a3a48), dim), RgbHex(0x0a0410), RgbHex(0xffa060));
   auto pod = [&](cairo_t* c) {
     if (broken)
       PathPolygon(c, {-len / 2, 0, -len * 0.3, -girth * 0.9, len * 0.05, -girth, len * 0.12, -girth * 0.4,
@@ -103,33 +104,33 @@ void Tendril(cairo_t* cr, double x, double y, double angle, double len, double w
 
 void DrawEarthDawnWreck(const Pic& pic) {
   cairo_t* cr = pic.cr();
-  DeepSpace(pic, RgbHex(0x20284a), 0.5, 1201, 160);
-  DrawBigEarth(pic, 170, 780, 640, {0.35, -0.42, -0.84}, SPACE);
-  // The sun coming up over the limb.
-  const double sx = 238, sy = 142;
-  SoftLight(cr, sx, sy, 160, RgbHex(0xffb060), 0.55, 0.45);
-  SoftLight(cr, sx, sy, 50, RgbHex(0xfff0d0), 0.9);
-  Beam(cr, sx - 200, sy, sx + 200, sy, 3, 3, WHITE, 0.0);
+  DeepSpace(pic, RgbHex(0x20284a), 0.45, 1201, 160);
+  // The night side below us, cities lit; the sun about to come up over the edge.
+  DrawBigEarth(pic, 208, 900, 760, {0.1, -0.16, -0.98}, SPACE);
+  const double sx = 262, sy = 136;
+  SoftLight(cr, sx, 142, 260, RgbHex(0xff9040), 0.55, 0.07);
+  SoftLight(cr, sx, 142, 120, RgbHex(0xffe0a0), 0.6, 0.1);
+  SoftLight(cr, sx, sy, 40, RgbHex(0xfff0d0), 0.7);
   cairo_new_path(cr);
-  cairo_move_to(cr, sx - 180, sy + 2);
-  cairo_line_to(cr, sx, sy - 1.5);
-  cairo_line_to(cr, sx + 180, sy - 6);
-  cairo_line_to(cr, sx, sy + 1.5);
+  cairo_move_to(cr, sx - 150, sy + 1);
+  cairo_line_to(cr, sx, sy - 1);
+  cairo_line_to(cr, sx + 150, sy - 2);
+  cairo_line_to(cr, sx, sy + 1);
   cairo_close_path(cr);
-  SetColor(cr, RgbHex(0xfff4e0), 0.6);
+  SetColor(cr, RgbHex(0xfff4e0), 0.7);
   cairo_fill(cr);
-  Lamp(cr, sx, sy, 5, RgbHex(0xfff8e8));
-  // The wreck: broken pieces of the husk tumbling, lit orange on one edge.
-  SeedHull(cr, 320, 62, 150, 36, -0.5, 1202, true);
-  SeedHull(cr, 90, 52, 70, 18, 0.7, 1203, true);
-  SeedHull(cr, 190, 30, 40, 10, 2.2, 1204, true);
-  Tendril(cr, 300, 80, 2.4, 90, 3, 1205);
-  Tendril(cr, 346, 50, 0.6, 70, 2.4, 1206);
+  Lamp(cr, sx, sy, 4, RgbHex(0xfff8e8));
+  // The wreck: broken pieces of the husk tumbling, dark against the dawn.
+  SeedHull(cr, 330, 70, 150, 36, -0.5, 1202, true, 0.55);
+  SeedHull(cr, 96, 56, 70, 18, 0.7, 1203, true, 0.55);
+  SeedHull(cr, 196, 34, 40, 10, 2.2, 1204, true, 0.55);
+  Tendril(cr, 306, 92, 2.4, 90, 3, 1205);
+  Tendril(cr, 350, 56, 0.6, 70, 2.4, 1206);
   Rng rng(1207);
   for (int i = 0; i < 30; ++i) {  // small debris
     const double x = rng.Between(0, 416), y = rng.Between(0, 120), s = rng.Between(1, 3);
     PathPolygon(cr, {x, y, x + s, y - s * 0.6, x + s * 1.4, y + s * 0.4});
-    SetColor(cr, RgbHex(0x5a3a40));
+    SetColor(cr, RgbHex(0x3a2430));
     cairo_fill(cr);
   }
 }

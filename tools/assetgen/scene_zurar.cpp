@@ -43,16 +43,12 @@ void SpeakerStanding(cairo_t* cr) {
                0.4);
   };
   Cel(cr, body, robe, CelStyle{-10, -3, 1.5, 3, 2.5, 0.8, 2.2});
-  cairo_save(cr);
+  ScaleArmour(cr, body, cx - 56, head + 16, cx + 56, 224, 11, 10, robe);
   cairo_new_path(cr);
   body(cr);
-  cairo_clip(cr);
-  for (int row = 0; row < 9; ++row)
-    for (int k = -4; k <= 4; ++k) {
-      const double x = cx + k * 13 + (row % 2) * 6.5, y = head + 24 + row * 14;
-      Cel(cr, [&](cairo_t* c) { PathRoundRect(c, x - 6.5, y - 4, 13, 17, 4); }, robe, CelStyle{-3, -3, 1, 0, 1.2, 0.7, 1.2});
-    }
-  cairo_restore(cr);
+  SetColor(cr, robe.line);
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
   for (int side = -1; side <= 1; side += 2)  // the high collar
     Cel(cr, [&](cairo_t* c) { PathPolygon(c, {cx + side * 4.0, head + 26, cx + side * 12.0, head - 8, cx + side * 26.0, head, cx + side * 28.0, head + 28}); },
         robe, CelStyle{side < 0 ? -2.0 : -6.0, -3, 1, 0, 1.5, 0.8, 1.6});
@@ -129,19 +125,19 @@ void DrawLivingInterior(const Pic& pic) {
     const double depth = 60 / r, a = std::atan2(dy, dx);
     // Ribs: rings at regular depth; between them tissue, with plates of metal let into it.
     const double ring = depth * 3.2;
-    const double rib = std::pow(std::abs(std::sin(ring * M_PI)), 6);
+    const double rib = std::pow(std::abs(std::sin(ring * M_PI)), 6) * Smooth(9, 3, depth);
     const double tissue = Fbm({std::cos(a) * 2.5, std::sin(a) * 2.5, depth * 3}, 4, 1101);
     const double metal = Smooth(0.58, 0.62, Fbm({std::cos(a) * 1.5, std::sin(a) * 1.5, std::floor(ring) * 0.7}, 3, 1102));
-    Rgb wall = Mix(RgbHex(0x4a1a40), RgbHex(0xa04a80), tissue);
+    Rgb wall = Mix(RgbHex(0x3a1434), RgbHex(0x8a3a70), tissue);
     wall = Mix(wall, Mix(RgbHex(0x30343e), RgbHex(0x70788a), tissue), metal * 0.85);
     wall = Mix(wall, Mix(RgbHex(0xc070a0), RgbHex(0xffc0e0), tissue), rib * 0.8);
     wall = Mix(wall, RgbHex(0x2a0a24), Smooth(0.8, 1.0, 1 - rib) * 0.3 * (std::sin(ring * M_PI) < 0 ? 1 : 0));
     // Veins of light running along the walls.
-    const double vein = std::abs(Fbm({std::cos(a) * 3, std::sin(a) * 3, depth * 0.8}, 3, 1103) - 0.5);
-    wall = AddLight(wall, RgbHex(0x80ff90), std::exp(-vein * vein / 0.0004) * 0.9);
+    const double vein = std::abs(Fbm({std::cos(a) * 4, std::sin(a) * 4, depth * 2.5}, 3, 1103) - 0.5);
+    wall = AddLight(wall, RgbHex(0x80ff90), std::exp(-vein * vein / 0.00015) * 0.6 * Smooth(10, 3, depth));
     // Darker with depth, a glow at the far end.
     wall = Scale(wall, std::clamp(1.3 - depth * 0.12, 0.15, 1.0));
-    wall = AddLight(wall, RgbHex(0xd080ff), std::exp(-r / 26) * 0.9);
+    wall = AddLight(wall, RgbHex(0xd080ff), std::exp(-r / 20) * 0.8);
     c = wall;
   });
   cairo_t* cr = pic.cr();
