@@ -358,22 +358,26 @@ void DrawDeckAtNight(const Pic& pic) {
   // The deck edge and the rail across the picture.
   FlightDeck(pic, 176, 200, 176, RgbHex(0x2a303c), RgbHex(0xa09040));
   const Tones rail = TonesOf(RgbHex(0x4a5468), RgbHex(0x04060c), RgbHex(0xa0c0ff));
-  // Ilse at the rail, small: hair loose, hands on the bar, looking out to sea.
-  const double ix = 168, feet = 186;
-  const Tones suit = TonesOf(RgbHex(0x2a3a58), RgbHex(0x04060c), RgbHex(0xa0c8ff));
-  const CelStyle cel{0, 1, 0, 0, 1.4, 0.9, 1.4};
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {ix - 7, feet - 34, ix + 7, feet - 34, ix + 8, feet, ix + 2, feet, ix, feet - 18, ix - 2, feet, ix - 8, feet}); },
-      suit, cel);
-  Cel(cr, [&](cairo_t* c) { PathSmooth(c, {ix, feet - 58, ix + 9, feet - 52, ix + 10, feet - 30, ix - 10, feet - 30, ix - 9, feet - 52}, 0.4); }, suit, cel);
-  Cel(cr, [&](cairo_t* c) { PathSmooth(c, {ix, feet - 70, ix + 7, feet - 66, ix + 7, feet - 54, ix - 7, feet - 52, ix - 7, feet - 66}, 0.5); },
-      TonesOf(RgbHex(0x1a1820), RgbHex(0x04040a), RgbHex(0xa0c8ff)), cel);
-  DrawLocks(cr, {{ix - 7, feet - 62, ix - 2, feet - 64, ix - 9, feet - 46, -1}, {ix + 2, feet - 64, ix + 7, feet - 62, ix + 9, feet - 47, 1}},
-            TonesOf(RgbHex(0x1a1820), RgbHex(0x04040a)), 1.2);
-  for (int side = -1; side <= 1; side += 2)
-    StrokeLine(cr, {ix + side * 8, feet - 52, ix + side * 14, feet - 40, ix + side * 16, feet - 30}, suit.line, 3.4);
-  // The rail over her: posts and two bars.
+  // The rail: posts and two bars along the deck's edge.
   for (double px = 10; px < 416; px += 58) Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, px, 150, 5, 40); }, rail, CelStyle{-2, 0, 1, 0, 1, 0.8, 1.4});
   Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, -4, 150, 424, 5); cairo_rectangle(c, -4, 168, 424, 3); }, rail, CelStyle{0, -2, 1, 0, 1, 0.8, 1.4});
+  // Ilse at the rail, her back to us: hair loose, hands on the bar, looking out to sea.
+  const double ix = 176, feet = 194, u = 70;  // u: her height
+  const Tones suit = TonesOf(RgbHex(0x2a3a58), RgbHex(0x04060c), RgbHex(0xa0c8ff));
+  const Tones hair = TonesOf(RgbHex(0x1a1820), RgbHex(0x04040a), RgbHex(0xa0c8ff));
+  const CelStyle cel{0, 1, 0, 0, 1.4, 0.9, 1.4};
+  auto at = [&](double fy) { return feet - fy * u; };  // a height on her, 0 feet .. 1 crown
+  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {ix - 8, at(0.5), ix + 8, at(0.5), ix + 9, feet, ix + 2, feet, ix, at(0.26), ix - 2, feet, ix - 9, feet}); },
+      suit, cel);
+  Cel(cr, [&](cairo_t* c) { PathSmooth(c, {ix, at(0.84), ix + 11, at(0.79), ix + 10, at(0.52), ix - 10, at(0.52), ix - 11, at(0.79)}, 0.4); }, suit, cel);
+  for (int side = -1; side <= 1; side += 2) {  // arms down to the bar
+    StrokeLine(cr, {ix + side * 10, at(0.78), ix + side * 13, at(0.66), ix + side * 14, 153}, suit.line, 4.6);
+    StrokeLine(cr, {ix + side * 10, at(0.78), ix + side * 13, at(0.66), ix + side * 14, 153}, suit.base, 2.6);
+  }
+  Cel(cr, [&](cairo_t* c) { PathSmooth(c, {ix, at(1.0), ix + 7, at(0.95), ix + 7, at(0.84), ix - 7, at(0.83), ix - 7, at(0.95)}, 0.5); }, hair, cel);
+  DrawLocks(cr, {{ix - 7, at(0.92), ix - 2, at(0.94), ix - 9, at(0.7), -1}, {ix + 2, at(0.94), ix + 7, at(0.92), ix + 9, at(0.7), 1},
+                 {ix - 3, at(0.9), ix + 3, at(0.9), ix, at(0.68), 0.5}},
+            hair, 1.2);
   for (int k = 0; k < 4; ++k) {
     Lamp(cr, 40 + k * 110.0, 206, 1.8, RgbHex(0xffc070));
     SoftLight(cr, 40 + k * 110.0, 206, 16, RgbHex(0xffa040), 0.3);

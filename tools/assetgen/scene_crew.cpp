@@ -88,8 +88,8 @@ void Lune(const Pic& pic) {
   look.eye = 1.08;
   const Tones hair = TonesOf(RgbHex(0xa0b8e8), RgbHex(0x282870));
   auto back = [&](cairo_t* c) {
-    PathSmooth(c, {f.X(0, 0.3), f.Y(-1.68), f.X(1.3, 0), f.Y(-1.0), f.X(1.34, 0), f.Y(0.7), f.X(0.9, 0.1), f.Y(1.0),
-                   f.X(-1.0, 0.1), f.Y(1.0), f.X(-1.36, 0), f.Y(0.7), f.X(-1.3, 0), f.Y(-1.0)});
+    PathSmooth(c, {f.X(0, 0.3), f.Y(-1.68), f.X(1.3, 0), f.Y(-1.0), f.X(1.34, 0), f.Y(0.4), f.X(0.9, 0.1), f.Y(0.6),
+                   f.X(-1.0, 0.1), f.Y(0.6), f.X(-1.36, 0), f.Y(0.4), f.X(-1.3, 0), f.Y(-1.0)});
   };
   Cel(cr, back, hair, CelStyle{-5, -4, 1.5, 0, 0, 0.8, 2});
   DrawNeck(cr, f, look, 1.6);
@@ -105,9 +105,18 @@ void Lune(const Pic& pic) {
   cairo_clip(cr);
   SoftLight(cr, f.X(0.1, 0.5), f.Y(1.6), f.L(1.4), RgbHex(0x60d8ff), 0.3, 0.8);
   cairo_restore(cr);
+  // A bob: locks round the sides ending in points at the jaw, a side-swept fringe.
+  DrawLocks(cr,
+            {{f.X(-1.36), f.Y(-0.4), f.X(-1.0), f.Y(-0.6), f.X(-1.3), f.Y(1.02), -3},
+             {f.X(1.0), f.Y(-0.6), f.X(1.36), f.Y(-0.4), f.X(1.32), f.Y(1.0), 3},
+             {f.X(-1.2), f.Y(-0.2), f.X(-0.9), f.Y(-0.3), f.X(-1.02), f.Y(1.12), -2},
+             {f.X(0.9), f.Y(-0.3), f.X(1.2), f.Y(-0.2), f.X(1.06), f.Y(1.1), 2}},
+            hair);
   std::vector<Lock> fringe = {
       {f.X(-1.05), f.Y(-1.1), f.X(-0.7), f.Y(-1.3), f.X(-1.08), f.Y(0.75), -4},
       {f.X(0.7), f.Y(-1.3), f.X(1.05), f.Y(-1.1), f.X(1.1), f.Y(0.72), 4},
+      {f.X(-1.0), f.Y(-0.9), f.X(-0.8), f.Y(-1.0), f.X(-0.92), f.Y(0.95), -2},
+      {f.X(0.8), f.Y(-1.0), f.X(1.0), f.Y(-0.9), f.X(0.95), f.Y(0.92), 2},
       {f.X(-0.9), f.Y(-1.3), f.X(0.1), f.Y(-1.55), f.X(-0.5), f.Y(-0.42), -5},
       {f.X(-0.2), f.Y(-1.5), f.X(0.6), f.Y(-1.45), f.X(0.35), f.Y(-0.5), -3},
       {f.X(0.3), f.Y(-1.45), f.X(0.95), f.Y(-1.2), f.X(0.9), f.Y(-0.2), 2},

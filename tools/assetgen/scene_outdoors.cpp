@@ -66,31 +66,42 @@ void DrawOpenSea(const Pic& pic) {
     StrokeCurve(cr, {g[0] - 6, g[1] - 2, g[0] - 2, g[1] - 3, g[0], g[1]}, RgbHex(0x2a3040), 1.4);
     StrokeCurve(cr, {g[0], g[1], g[0] + 2, g[1] - 3, g[0] + 6, g[1] - 2}, RgbHex(0x2a3040), 1.4);
   }
-  // The carrier's bow, cutting in from the lower right, and its bow wave.
-  const Tones hull = TonesOf(RgbHex(0x5a6478), RgbHex(0x101828), RgbHex(0xc0e8ff));
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {416, 118, 300, 130, 236, 150, 250, 196, 300, 214, 416, 224}); }, hull,
-      CelStyle{-10, -4, 2, 0, 2, 0.6, 2.2});
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {416, 112, 290, 124, 230, 146, 300, 130, 416, 120}); }, TonesOf(RgbHex(0x8a94a8)),
-      CelStyle{-2, -2, 1, 0, 0, 0.8, 1.6});
-  StrokeLine(cr, {300, 132, 416, 124}, RgbHex(0xe0e4ea), 1.4);
-  StrokeLine(cr, {268, 176, 416, 170}, RgbHex(0x3a4252), 1.6);  // a strake
-  for (int k = 0; k < 4; ++k) {
-    PathEllipse(cr, 330 + k * 22, 152, 3, 3);  // portholes
-    SetColor(cr, RgbHex(0x1a2230));
-    cairo_fill(cr);
-  }
-  // Spray: white bursts where the bow meets the water.
+  // The carrier's bow, cutting in from the lower right: the flight deck's overhang, the flared
+  // hull with its panels, the anchor, the red waterline, and the bow wave it throws up.
+  const Tones hull = TonesOf(RgbHex(0x6a7488), RgbHex(0x101828), RgbHex(0xc0e8ff));
+  auto side = [](cairo_t* c) { PathPolygon(c, {416, 120, 312, 128, 236, 150, 250, 200, 312, 212, 416, 218}); };
+  Cel(cr, side, hull, CelStyle{-12, -4, 2, 0, 2, 0.6, 2.2});
+  cairo_save(cr);
+  cairo_new_path(cr);
+  side(cr);
+  cairo_clip(cr);
+  for (double px = 270; px < 416; px += 34) StrokeLine(cr, {px, 120, px - 12, 220}, hull.shadow, 1.2);
+  for (double py = 150; py < 216; py += 16) StrokeLine(cr, {236, py, 416, py - 10}, hull.shadow, 1, 0.7);
+  PathPolygon(cr, {236, 192, 416, 200, 416, 226, 236, 226});  // the red below the waterline
+  SetColor(cr, RgbHex(0x9a2a20));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  Cel(cr, [&](cairo_t* c) { PathEllipse(c, 282, 152, 7, 5); }, TonesOf(RgbHex(0x2a3040)), CelStyle{-1, -1, 0, 0, 0, 0.8, 1.4});
+  StrokeCurve(cr, {282, 156, 280, 168, 284, 178}, RgbHex(0x303640), 2.4);  // the anchor chain's stain
+  // The flight deck overhang, dark beneath, with its edge rail and a mast.
+  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {416, 104, 300, 114, 226, 140, 236, 146, 312, 126, 416, 118}); }, TonesOf(RgbHex(0x8a94a8)),
+      CelStyle{-2, -2, 1.2, 0, 0, 0.8, 1.8});
+  StrokeLine(cr, {226, 140, 300, 114, 416, 104}, RgbHex(0xe8ecf0), 1.2);
+  for (double px = 250; px < 416; px += 22) StrokeLine(cr, {px, 108 + (416 - px) * 0.09, px, 101 + (416 - px) * 0.09}, RgbHex(0x404858), 1);
+  StrokeLine(cr, {250, 107 + 166 * 0.09, 416, 101}, RgbHex(0x404858), 1);
+  // Spray: the bow wave curling off the stem, white bursts above it.
+  PathSmooth(cr, {188, 212, 236, 186, 268, 196, 330, 210, 416, 214, 416, 232, 188, 232}, 0.4);
+  SetColor(cr, RgbHex(0xeef6ff), 0.95);
+  cairo_fill(cr);
+  StrokeCurve(cr, {196, 210, 236, 190, 264, 198, 320, 208}, RgbHex(0x90b8d8), 1.6);
   Rng rng(403);
-  for (int i = 0; i < 70; ++i) {
-    const double a = rng.Between(-3.0, -0.2), r = rng.Between(4, 44);
-    const double px = 250 + std::cos(a) * r * 1.3, py = 196 + std::sin(a) * r;
-    const double s = rng.Between(2, 7) * (1 - r / 60);
+  for (int i = 0; i < 80; ++i) {
+    const double a = rng.Between(-3.0, -0.3), r = rng.Between(4, 48);
+    const double px = 244 + std::cos(a) * r * 1.3, py = 194 + std::sin(a) * r;
+    const double s = rng.Between(1.5, 6.5) * (1 - r / 64);
     Cel(cr, [&](cairo_t* c) { PathEllipse(c, px, py, s, s * 0.8); }, TonesOf(RgbHex(0xf4faff), RgbHex(0x4080c0)),
         CelStyle{-s * 0.3, -s * 0.3, 0, 0, 0, 0.8, 0});
   }
-  PathSmooth(cr, {200, 206, 250, 190, 320, 206, 416, 214, 416, 230, 200, 230}, 0.4);
-  SetColor(cr, RgbHex(0xeef6ff), 0.9);
-  cairo_fill(cr);
 }
 
 // ---- 5: Port Sable burning ----
@@ -316,73 +327,79 @@ void DrawFortress(const Pic& pic) {
   });
 }
 
-// ---- 15: the launch booster climbing through the clouds ----
+// ---- 15: the launch booster climbing through the clouds, ORVANTE riding it ----
 
 void DrawBoosterClimb(const Pic& pic) {
   cairo_t* cr = pic.cr();
-  SkyGradient(pic, 0, 0, PLACE_W, PLACE_H, {{0, RgbHex(0x0a1a48)}, {0.5, RgbHex(0x2a5aa8)}, {1, RgbHex(0x8ac0ec)}});
+  SkyGradient(pic, 0, 0, PLACE_W, PLACE_H, {{0, RgbHex(0x081640)}, {0.55, RgbHex(0x2a5aa8)}, {1, RgbHex(0x9acaf0)}});
   Starfield(cr, 0, 0, PLACE_W, 60, 40, 1501, 0.5);
-  // The exhaust column rising from the clouds below to the booster.
-  const double bx = 236, tip = 24, base = 112;
-  PixelPass(pic, static_cast<int>(bx - 60), static_cast<int>(base), 120, PLACE_H - static_cast<int>(base),
+  const double bx = 216, engines = 150;
+  // The exhaust column below, down through the cloud deck.
+  PixelPass(pic, static_cast<int>(bx - 70), static_cast<int>(engines), 140, PLACE_H - static_cast<int>(engines),
             [&](double px, double py, Rgb& c) {
-              const double t = (py - base) / (PLACE_H - base);
-              const double half = 6 + 40 * t;
-              const double across = (px - bx) / half;
-              const double n = Fbm2(px / 12, py / 16, 4, 1502);
-              const double d = Smooth(0.2, 0.6, n + 0.6 - across * across);
-              c = Mix(c, Mix(RgbHex(0xffffff), RgbHex(0xb8c8dc), Smooth(0.3, 0.7, n) * t), d * 0.95);
+              const double t = (py - engines) / (PLACE_H - engines);
+              const double half = 10 + 46 * t, across = (px - bx) / half;
+              const double n = Fbm2(px / 14, py / 18, 4, 1502);
+              const double d = Smooth(0.15, 0.55, n + 0.6 - across * across);
+              Rgb smoke = Mix(RgbHex(0xffffff), RgbHex(0xb0c0d8), Smooth(0.3, 0.7, n) * t);
+              smoke = AddLight(smoke, RgbHex(0xff9030), (1 - t) * (1 - t) * 0.6);
+              c = Mix(c, smoke, d * 0.96);
             });
-  // The cloud deck the booster has just broken through.
   CloudStyle clouds;
-  clouds.scaleX = 90;
-  clouds.scaleY = 26;
-  clouds.cover = 0.42;
-  clouds.softness = 0.1;
+  clouds.scaleX = 100;
+  clouds.scaleY = 22;
+  clouds.cover = 0.36;
+  clouds.softness = 0.14;
   clouds.lit = RgbHex(0xffffff);
-  clouds.shade = RgbHex(0x8098c0);
-  clouds.sunX = -0.4;
+  clouds.shade = RgbHex(0x7890b8);
+  clouds.sunX = -0.5;
   clouds.sunY = -1;
   clouds.seed = 1503;
-  PixelPass(pic, 0, 150, PLACE_W, 74, [&](double px, double py, Rgb& c) {
-    const double n = Fbm2(px / clouds.scaleX, py / clouds.scaleY, 5, clouds.seed) + (py - 170) / 120;
-    const double d = Smooth(clouds.cover, clouds.cover + 0.1, n);
-    const double toward = Fbm2((px - 3) / clouds.scaleX, (py - 7) / clouds.scaleY, 5, clouds.seed) + (py - 177) / 120;
-    const double lit = std::clamp(0.5 + (toward - n) * 7, 0.0, 1.0);
-    c = Mix(c, Mix(clouds.shade, clouds.lit, lit), d);
-  });
-  SoftLight(cr, bx, base + 6, 40, RgbHex(0xffc060), 0.8);
-  // The flame.
+  Clouds(pic, 0, 178, PLACE_W, 46, clouds);
+  SoftLight(cr, bx, engines + 10, 50, RgbHex(0xffb050), 0.8);
+  // The flames of the three engines.
   const struct { double len, half; uint32_t color; } flame[] = {
-      {52, 11, 0xff6010}, {40, 8, 0xffa030}, {28, 5.5, 0xfff0a0}, {14, 3, 0xffffff}};
-  for (const auto& f : flame) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, bx - f.half, base);
-    cairo_curve_to(cr, bx - f.half, base + f.len * 0.5, bx - f.half * 0.3, base + f.len * 0.9, bx, base + f.len);
-    cairo_curve_to(cr, bx + f.half * 0.3, base + f.len * 0.9, bx + f.half, base + f.len * 0.5, bx + f.half, base);
-    cairo_close_path(cr);
-    SetColor(cr, RgbHex(f.color));
-    cairo_fill(cr);
-  }
-  // The booster: a white column with orange bands, fins, ORVANTE folded in its nose fairing.
+      {40, 8, 0xff6010}, {30, 6, 0xffa030}, {20, 4, 0xfff0a0}, {10, 2, 0xffffff}};
+  for (const double ex : {bx - 16, bx, bx + 16})
+    for (const auto& f : flame) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, ex - f.half, engines);
+      cairo_curve_to(cr, ex - f.half, engines + f.len * 0.5, ex - f.half * 0.3, engines + f.len * 0.9, ex, engines + f.len);
+      cairo_curve_to(cr, ex + f.half * 0.3, engines + f.len * 0.9, ex + f.half, engines + f.len * 0.5, ex + f.half, engines);
+      cairo_close_path(cr);
+      SetColor(cr, RgbHex(f.color));
+      cairo_fill(cr);
+    }
+  // The booster: the core and two strap-on boosters, white with orange bands.
   const Tones white = TonesOf(RgbHex(0xe8ecf2), RgbHex(0x304070), RgbHex(0xffd090));
-  const CelStyle cel{-5, -2, 1.5, 3, 1.5, 0.7, 2};
-  for (int side = -1; side <= 1; side += 2)
-    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {bx + side * 10, base - 26, bx + side * 26, base + 2, bx + side * 10, base}); }, white, cel);
-  Cel(cr, [&](cairo_t* c) {
-        cairo_move_to(c, bx - 11, base);
-        cairo_line_to(c, bx - 11, tip + 22);
-        cairo_curve_to(c, bx - 11, tip + 6, bx - 4, tip, bx, tip);
-        cairo_curve_to(c, bx + 4, tip, bx + 11, tip + 6, bx + 11, tip + 22);
-        cairo_line_to(c, bx + 11, base);
-        cairo_close_path(c);
-      },
-      white, cel);
-  for (const double y : {tip + 30.0, tip + 58.0}) {
-    cairo_rectangle(cr, bx - 10.5, y, 21, 6);
-    SetColor(cr, RgbHex(0xf07828));
-    cairo_fill(cr);
-  }
-  StrokeLine(cr, {bx - 11, tip + 24, bx + 11, tip + 24}, white.shadow, 1.2);
-  Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, bx - 9, base, 18, 6); }, TonesOf(RgbHex(0x4a4a52)), CelStyle{-2, -1, 1, 0, 0, 0.8, 1.4});
+  const CelStyle cel{-6, -2, 1.5, 3, 1.5, 0.7, 2};
+  auto column = [&](double cx, double w, double top, double bottom) {
+    Cel(cr, [&](cairo_t* c) {
+          cairo_move_to(c, cx - w / 2, bottom);
+          cairo_line_to(c, cx - w / 2, top + w);
+          cairo_curve_to(c, cx - w / 2, top + w * 0.3, cx - w * 0.15, top, cx, top);
+          cairo_curve_to(c, cx + w * 0.15, top, cx + w / 2, top + w * 0.3, cx + w / 2, top + w);
+          cairo_line_to(c, cx + w / 2, bottom);
+          cairo_close_path(c);
+        },
+        white, cel);
+    for (double y = top + w * 1.6; y < bottom - 8; y += 34) {
+      cairo_rectangle(cr, cx - w / 2 + 1, y, w - 2, 5);
+      SetColor(cr, RgbHex(0xf07828));
+      cairo_fill(cr);
+    }
+    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {cx - w / 2 + 2, bottom, cx + w / 2 - 2, bottom, cx + w / 2 + 1, bottom + 6, cx - w / 2 - 1, bottom + 6}); },
+        TonesOf(RgbHex(0x4a4a52)), CelStyle{-2, -1, 1, 0, 0, 0.8, 1.4});
+  };
+  column(bx - 19, 12, 78, engines - 4);
+  column(bx + 19, 12, 78, engines - 4);
+  column(bx, 26, 26, engines);
+  StrokeLine(cr, {bx - 13, 60, bx + 13, 60}, white.shadow, 1.2);
+  StrokeLine(cr, {bx - 13, 110, bx + 13, 110}, white.shadow, 1.2);
+  // ORVANTE riding on the core's side, nose up.
+  cairo_save(cr);
+  cairo_translate(cr, bx + 14, 118);
+  cairo_rotate(cr, -M_PI / 2);
+  DrawOrvante(cr, 0, -6, 66, false, false);
+  cairo_restore(cr);
 }

@@ -79,4 +79,5 @@ void DrawOrbit(const Pic& pic);                                        // 16
 void DrawDarkMoon(const Pic& pic);                                     // 18
 // The Earth seen large: a disc of radius `radius` centred at (cx, cy), with light from `light`
 // (x right, y down, z to the viewer); story.cpp's globe, shared.
-void DrawBigEarth(const Pic& pic, double cx, double cy, double radius, Vec3 light, Rgb space);
+void DrawBigEarth(const Pic& pic, double cx, double cy, double radius, Vec3 light, Rgb space,
+                  Vec3 pole = {0.27, -0.93, 0.24});

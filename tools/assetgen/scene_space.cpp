@@ -174,7 +174,7 @@ void DrawFallingHome(const Pic& pic) {
 
 void DrawOrbit(const Pic& pic) {
   DeepSpace(pic, RgbHex(0x1a2050), 0.6, 1601, 240);
-  DrawBigEarth(pic, 80, 620, 520, {-0.55, -0.6, 0.58}, SPACE);
+  DrawBigEarth(pic, 80, 620, 520, {-0.55, -0.6, 0.58}, SPACE, {-0.2, -0.35, 0.9});
 }
 
 // ---- 17: the seed-ship in orbit ----

@@ -129,9 +129,10 @@ void DrawLivingInterior(const Pic& pic) {
     const double tissue = Fbm({std::cos(a) * 2.5, std::sin(a) * 2.5, depth * 3}, 4, 1101);
     const double metal = Smooth(0.58, 0.62, Fbm({std::cos(a) * 1.5, std::sin(a) * 1.5, std::floor(ring) * 0.7}, 3, 1102));
     Rgb wall = Mix(RgbHex(0x3a1434), RgbHex(0x8a3a70), tissue);
-    wall = Mix(wall, Mix(RgbHex(0x30343e), RgbHex(0x70788a), tissue), metal * 0.85);
+    const double near = Smooth(10, 4, depth);  // far off, the passage melts into a haze
+    wall = Mix(wall, Mix(RgbHex(0x30343e), RgbHex(0x70788a), tissue), metal * 0.85 * near);
     wall = Mix(wall, Mix(RgbHex(0xc070a0), RgbHex(0xffc0e0), tissue), rib * 0.8);
-    wall = Mix(wall, RgbHex(0x2a0a24), Smooth(0.8, 1.0, 1 - rib) * 0.3 * (std::sin(ring * M_PI) < 0 ? 1 : 0));
+    wall = Mix(wall, RgbHex(0x2a0a24), Smooth(0.8, 1.0, 1 - rib) * 0.3 * near * (std::sin(ring * M_PI) < 0 ? 1 : 0));
     // Veins of light running along the walls.
     const double vein = std::abs(Fbm({std::cos(a) * 4, std::sin(a) * 4, depth * 2.5}, 3, 1103) - 0.5);
     wall = AddLight(wall, RgbHex(0x80ff90), std::exp(-vein * vein / 0.00015) * 0.6 * Smooth(10, 3, depth));

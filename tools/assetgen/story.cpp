@@ -297,9 +297,10 @@ void DrawEarth(Canvas& canvas) {
   }
 }
 
-void DrawBigEarth(const Pic& pic, double cx, double cy, double radius, Vec3 light, Rgb space) {
+void DrawBigEarth(const Pic& pic, double cx, double cy, double radius, Vec3 light, Rgb space, Vec3 pole) {
   EarthView view;
   view.light = Normalised(light);
+  view.pole = Normalised(pole);
   view.half = Normalised(view.light + Vec3{0, 0, 1});
   const double edge = 2.0 / radius;
   const int x0 = static_cast<int>(std::floor(cx - radius * 1.08)), y0 = static_cast<int>(std::floor(cy - radius * 1.08));
@@ -308,8 +309,9 @@ void DrawBigEarth(const Pic& pic, double cx, double cy, double radius, Vec3 ligh
     const double x = (px - cx) / radius, y = (py - cy) / radius;
     const double d = std::sqrt(x * x + y * y);
     if (d > 1.08) return;
+    const double fade = Smooth(1.03, 1.08, d);  // the glow thins to nothing before the pass ends
     if (std::abs(d - 1) > edge) {
-      c = EarthSample(x, y, view, c);
+      c = Mix(EarthSample(x, y, view, c), c, fade);
       return;
     }
     Rgb sum{0, 0, 0};  // the limb: nine samples so the curve stays smooth
