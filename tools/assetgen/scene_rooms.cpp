@@ -323,21 +323,23 @@ void Console(cairo_t* cr, double x, double y, double w, double h, uint32_t seed,
   }
 }
 
-// Lune at her console, seen from behind: silver-blue hair, the headset, her uniform's piping.
+// Lune at her console, seen from behind: silver-blue hair cut short at the nape, the headset's
+// band over her crown, her uniform's piping.
 void LuneFromBehind(cairo_t* cr) {
   const Tones navy = TonesOf(RgbHex(0x243660), RgbHex(0x080818), RgbHex(0x60e0ff));
-  Cel(cr, [&](cairo_t* c) { ShouldersPath(c, 72, 196, 30, 224, 0.7); }, navy, CelStyle{-8, -2, 1.2, 0, 2, 0.8, 1.8});
+  Cel(cr, [&](cairo_t* c) { ShouldersPath(c, 72, 194, 30, 224, 0.7); }, navy, CelStyle{-8, -2, 1.2, 0, 2, 0.8, 1.8});
   for (int side = -1; side <= 1; side += 2)
-    StrokeCurve(cr, {72 + side * 20.0, 201, 72 + side * 30.0, 212}, RgbHex(0x60e0ff), 1.2);
-  Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, 66, 186, 12, 14); }, TonesOf(RgbHex(0xe8c0b0), RgbHex(0x402040)),
-      CelStyle{-3, 0, 0, 0, 0, 0.8, 1.4});
+    StrokeCurve(cr, {72 + side * 20.0, 199, 72 + side * 30.0, 210}, RgbHex(0x60e0ff), 1.2);
+  Cel(cr, [&](cairo_t* c) { PathSmooth(c, {60, 194, 72, 190, 84, 194, 80, 200, 64, 200}, 0.4); }, TonesOf(RgbHex(0x1c2a4c)),
+      CelStyle{-2, -1, 0.8, 0, 0, 0.8, 1.4});  // the collar
   const Tones hair = TonesOf(RgbHex(0xa0b8e8), RgbHex(0x282870), RgbHex(0x80f0ff));
-  auto head = [&](cairo_t* c) { PathSmooth(c, {72, 160, 86, 166, 88, 182, 80, 194, 64, 194, 56, 182, 58, 166}, 0.5); };
+  auto head = [&](cairo_t* c) { PathSmooth(c, {72, 160, 86, 165, 89, 180, 82, 193, 62, 193, 55, 180, 58, 165}, 0.5); };
   Cel(cr, head, hair, CelStyle{-4, -3, 1.2, 0, 2, 0.9, 1.8});
-  DrawLocks(cr, {{62, 186, 68, 188, 64, 197, -1}, {70, 188, 76, 188, 73, 198, 1}, {76, 186, 82, 184, 81, 196, 1}}, hair, 1.2);
-  StrokeCurve(cr, {56, 178, 60, 163, 72, 158, 84, 163, 88, 178}, RgbHex(0x1a2030), 2.4);
-  Cel(cr, [&](cairo_t* c) { PathEllipse(c, 56, 178, 4, 5); }, TonesOf(RgbHex(0x384258)), CelStyle{-1, -1, 0.6, 0, 0, 0.8, 1.2});
-  Lamp(cr, 55.5, 178, 1.2, RgbHex(0x60f0ff));
+  DrawLocks(cr, {{57, 182, 66, 186, 61, 195, -1}, {66, 187, 78, 187, 72, 196, 0.5}, {78, 186, 87, 182, 84, 194, 1}}, hair, 0.9);
+  StrokeCurve(cr, {61, 166, 66, 176, 72, 178, 78, 176, 83, 166}, hair.deep, 1, 0.6);  // the crown's parting
+  StrokeCurve(cr, {55, 177, 62, 168, 72, 165, 82, 168, 89, 177}, RgbHex(0x1a2030), 2.4);  // the headset's band
+  Cel(cr, [&](cairo_t* c) { PathEllipse(c, 55, 179, 4, 5); }, TonesOf(RgbHex(0x384258)), CelStyle{-1, -1, 0.6, 0, 0, 0.8, 1.2});
+  Lamp(cr, 54.5, 179, 1.2, RgbHex(0x60f0ff));
 }
 
 }  // namespace
