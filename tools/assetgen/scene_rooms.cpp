@@ -499,6 +499,16 @@ void DrawBriefingRoom(const Pic& pic) {
     cairo_fill(cr);
     TextBars(cr, x + 6, 25, 7, 60, i % 2 ? RgbHex(0x60e0ff) : RgbHex(0x60f0a0), 190 + i, 0.6);
   }
+  // Officers on the far side of the table, faces lit from below.
+  const Tones figure = TonesOf(RgbHex(0x1a2230), RgbHex(0x02030a), RgbHex(0x60d8ff));
+  for (const double ox : {130.0, 208.0, 290.0}) {
+    const double top = ox == 208.0 ? 70 : 76;
+    Cel(cr, [&](cairo_t* c) { ShouldersPath(c, ox, top + 14, 22, 130, 0.9); }, figure, CelStyle{0, 3, 0, 0, 2, 0.9, 1.4});
+    Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, ox - 4, top + 6, 8, 10); }, figure, CelStyle{0, 3, 0, 0, 2, 0.9, 1.4});
+    Cel(cr, [&](cairo_t* c) { PathEllipse(c, ox, top, 8, 10); }, TonesOf(RgbHex(0x3a4458), RgbHex(0x02030a), RgbHex(0x80f0ff)),
+        CelStyle{0, 4, 0, 0, 2.5, 0.9, 1.4});
+    StrokeCurve(cr, {ox - 5, top + 20, ox, top + 34, ox + 5, top + 20}, figure.shadow, 1.2);
+  }
   // The map table: a slab glowing from below, the coast and the bore marked on it.
   const Rgb glow = RgbHex(0x40d0ff);
   SoftLight(cr, 208, 130, 190, glow, 0.3, 0.45);
@@ -544,16 +554,10 @@ void DrawBriefingRoom(const Pic& pic) {
       CelStyle{0, 3, 1.5, 0, 0, 0.8, 1.6});
   Cel(cr, [&](cairo_t* c) { PathPolygon(c, {60, 182, 356, 182, 330, 224, 86, 224}); }, TonesOf(RgbHex(0x141c28), RgbHex(0x02030a)),
       CelStyle{-6, 0, 1, 0, 0, 0.8, 1.6});
-  // Officers standing round it, dark, lit from below.
-  for (const double ox : {40.0, 120.0, 300.0, 380.0}) {
-    const Tones figure = TonesOf(RgbHex(0x121822), RgbHex(0x02030a), RgbHex(0x60d8ff));
-    const double base = ox < 200 ? 170 : 172;
-    Cel(cr, [&](cairo_t* c) {
-          PathSmooth(c, {ox, base - 70, ox + 16, base - 62, ox + 22, base - 20, ox + 18, base + 60, ox - 18, base + 60,
-                         ox - 22, base - 20, ox - 16, base - 62},
-                     0.4);
-        },
-        figure, CelStyle{0, -3, 0, 0, 2, 0.9, 1.6});
-    Cel(cr, [&](cairo_t* c) { PathEllipse(c, ox, base - 80, 10, 12); }, figure, CelStyle{0, -3, 0, 0, 2, 0.9, 1.6});
+  // Two officers at the near corners, dark against the table's light.
+  const Tones near = TonesOf(RgbHex(0x0c1018), RgbHex(0x02030a), RgbHex(0x60d8ff));
+  for (const double ox : {18.0, 398.0}) {
+    Cel(cr, [&](cairo_t* c) { ShouldersPath(c, ox, 118, 30, 226, 0.9); }, near, CelStyle{0, -3, 0, 0, 2, 0.9, 1.6});
+    Cel(cr, [&](cairo_t* c) { PathEllipse(c, ox, 100, 11, 13); }, near, CelStyle{0, -3, 0, 0, 2, 0.9, 1.6});
   }
 }

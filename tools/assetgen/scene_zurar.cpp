@@ -89,14 +89,23 @@ void DrawChamber(const Pic& pic, const PlaceExtras& x) {
     ZurarCable(cr, hx - spread, 224, hx - 4, top, -40 - k * 6, 5 + k * 1.2);
     ZurarCable(cr, hx + spread, 224, hx + 4, top, -40 - k * 6, 5 + k * 1.2);
   }
-  // The heart: a knot of cables round a red core.
+  // The heart: a red core in a cage of cables wound round it at every angle.
   SoftLight(cr, hx, hy, 70, RgbHex(0xff3018), 0.7);
-  for (int k = 0; k < 8; ++k) {
-    const double a = k * M_PI / 4;
-    ZurarCable(cr, hx + std::cos(a) * 40, hy + std::sin(a) * 34, hx + std::cos(a + 2.2) * 38, hy + std::sin(a + 2.2) * 30, 8, 4);
+  Lamp(cr, hx, hy, 18, RgbHex(0xff4020));
+  Lamp(cr, hx - 3, hy - 3, 8, RgbHex(0xfff0c0));
+  for (int k = 0; k < 6; ++k) {
+    cairo_save(cr);
+    cairo_translate(cr, hx, hy);
+    cairo_rotate(cr, k * M_PI / 6 + 0.2);
+    for (const auto& [color, width] : {std::pair{RgbHex(0x0a0610), 7.0}, std::pair{RgbHex(0x2e2038), 4.6}, std::pair{RgbHex(0x7a5a88), 1.2}}) {
+      PathEllipse(cr, 0, width > 5 ? 0 : -0.8, 34, 11);
+      SetColor(cr, color);
+      cairo_set_line_width(cr, width);
+      cairo_stroke(cr);
+    }
+    cairo_restore(cr);
   }
-  Lamp(cr, hx, hy, 16, RgbHex(0xff4020));
-  Lamp(cr, hx - 2, hy - 2, 7, RgbHex(0xfff0c0));
+  for (int k = 0; k < 6; ++k) RedLight(cr, hx + std::cos(k * 1.05) * 30, hy + std::sin(k * 1.05) * 22, 1.4);
   // Coral along the floor and up the walls, lit red from the heart.
   Rng rng(702);
   for (int i = 0; i < 9; ++i) {
