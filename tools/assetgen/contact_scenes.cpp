@@ -230,8 +230,8 @@ std::vector<uint8_t> ScenesSheet(const fs::path& gfx) {
   for (const SheetPicture& p : SHEET_PICTURES) {
     if (p.array != SHEET_VISU) continue;
     const int scale = p.width <= 100 && p.height <= 100 ? 2 : 1;
-    b.AddImage("VISU " + std::to_string(p.index) + " " + std::to_string(p.width) + "x" + std::to_string(p.height) + " " +
-                   VisuShows(p.index),
+    b.AddImage("VISU " + std::to_string(p.index) + " " + std::to_string(p.width) + "x" + std::to_string(p.height) +
+                   " " + VisuShows(p.index),
                g.Get(SHEET_VISU, p.index), scale);
   }
   return b.Render();

@@ -34,8 +34,9 @@ void Nive(const Pic& pic, Mood mood) {
   look.glowingEyes = true;
   // Body: a dark under-suit, white shoulder shells and a breast plate, a light in the chest.
   const Tones plate = TonesOf(RgbHex(0xe4e8f0), RgbHex(0x405878), RgbHex(0x80f0ff));
-  Cel(cr, [&](cairo_t* c) { ShouldersPath(c, 100, 150, 72, 224, 0.9); }, TonesOf(RgbHex(0x3a4456), RgbHex(0x101828), RgbHex(0x80f0ff)),
-      CelStyle{-14, -4, 2, 0, 2, 0.5, 2.4});
+  Cel(
+      cr, [&](cairo_t* c) { ShouldersPath(c, 100, 150, 72, 224, 0.9); },
+      TonesOf(RgbHex(0x3a4456), RgbHex(0x101828), RgbHex(0x80f0ff)), CelStyle{-14, -4, 2, 0, 2, 0.5, 2.4});
   for (int side = -1; side <= 1; side += 2) {
     Cel(cr, [&](cairo_t* c) {
           PathSmooth(c, {100 + side * 40.0, 164, 100 + side * 62.0, 160, 100 + side * 76.0, 178, 100 + side * 74.0, 204,
@@ -150,8 +151,11 @@ void Warden(const Pic& pic) {
   for (int row = 0; row < 3; ++row)
     for (int side = -1; side <= 1; side += 2) {
       const double y = 150 + row * 24, x = 100 + side * (74 - row * 6);
-      Cel(cr, [&](cairo_t* c) {
-            PathSmooth(c, {x - 40, y + 6, x - 30, y - 14, x + 30, y - 18, x + 44, y + 4, x + 30, y + 30, x - 30, y + 30},
+      Cel(
+          cr,
+          [&](cairo_t* c) {
+            PathSmooth(c,
+                       {x - 40, y + 6, x - 30, y - 14, x + 30, y - 18, x + 44, y + 4, x + 30, y + 30, x - 30, y + 30},
                        0.45);
           },
           shell, CelStyle{-8, -5, 2, 4, 2, 0.5, 2.2});
@@ -165,7 +169,9 @@ void Warden(const Pic& pic) {
     Barnacle(cr, x, y, crust.Between(2.2, 4.5));
   }
   // The mask: a smooth shell, no features but one slit of red light.
-  auto mask = [&](cairo_t* c) { PathSmooth(c, {100, 28, 136, 56, 140, 104, 122, 140, 100, 150, 78, 140, 60, 104, 64, 56}); };
+  auto mask = [&](cairo_t* c) {
+    PathSmooth(c, {100, 28, 136, 56, 140, 104, 122, 140, 100, 150, 78, 140, 60, 104, 64, 56});
+  };
   Tones bone = TonesOf(RgbHex(0xd8e0d8), RgbHex(0x305060), RgbHex(0x80e0e0));
   Cel(cr, mask, bone, CelStyle{-10, -6, 3, 3, 2.5, 0.7, 2.4});
   cairo_save(cr);
@@ -201,7 +207,8 @@ void Speaker(const Pic& pic, Mood mood) {
     const double bend = (i - 5) * 3.0;
     StrokeCurve(cr, {x0, y0, (x0 + x1) / 2 + bend, (y0 + y1) / 2, x1 + bend * 1.5, y1}, RgbHex(0x050306), 7);
     StrokeCurve(cr, {x0, y0, (x0 + x1) / 2 + bend, (y0 + y1) / 2, x1 + bend * 1.5, y1}, RgbHex(0x2a2430), 4.4);
-    StrokeCurve(cr, {x0 - 1, y0, (x0 + x1) / 2 + bend - 1, (y0 + y1) / 2, x1 + bend * 1.5 - 1, y1}, RgbHex(0x6a6070), 1.2);
+    StrokeCurve(cr, {x0 - 1, y0, (x0 + x1) / 2 + bend - 1, (y0 + y1) / 2, x1 + bend * 1.5 - 1, y1}, RgbHex(0x6a6070),
+                1.2);
     Lamp(cr, x1 + bend * 1.5, y1, 2.2, RgbHex(0xff3040));
   }
   // Black robes of overlapping plates.
@@ -231,10 +238,10 @@ void Speaker(const Pic& pic, Mood mood) {
     const double ex = f.X(side * 0.42), ey = f.Y(0.05);
     auto eye = [&](cairo_t* c) {
       cairo_move_to(c, ex - side * f.L(0.28), ey + f.L(0.06));
-      cairo_curve_to(c, ex - side * f.L(0.1), ey - f.L(0.1), ex + side * f.L(0.16), ey - f.L(0.12), ex + side * f.L(0.3),
-                     ey - f.L(0.1));
-      cairo_curve_to(c, ex + side * f.L(0.14), ey + f.L(0.06), ex - side * f.L(0.1), ey + f.L(0.1), ex - side * f.L(0.28),
-                     ey + f.L(0.06));
+      cairo_curve_to(c, ex - side * f.L(0.1), ey - f.L(0.1), ex + side * f.L(0.16), ey - f.L(0.12),
+                     ex + side * f.L(0.3), ey - f.L(0.1));
+      cairo_curve_to(c, ex + side * f.L(0.14), ey + f.L(0.06), ex - side * f.L(0.1), ey + f.L(0.1),
+                     ex - side * f.L(0.28), ey + f.L(0.06));
       cairo_close_path(c);
     };
     FillPath(cr, eye, RgbHex(0x0a0406));

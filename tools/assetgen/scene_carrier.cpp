@@ -18,12 +18,21 @@ void DeckHand(cairo_t* cr, double x, double feet, double h, Rgb vest, double arm
   const Tones dark = TonesOf(RgbHex(0x2a3040), RgbHex(0x04060c), rim);
   const Tones cloth = TonesOf(vest, RgbHex(0x101020), rim);
   const CelStyle cel{-1.5 * s, -1 * s, 0.5, 0, 1.2 * s, 0.8, std::max(1.0, s)};
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {x - 5 * s, feet - 18 * s, x + 5 * s, feet - 18 * s, x + 6 * s, feet, x + 1 * s, feet, x, feet - 10 * s, x - 1 * s, feet, x - 6 * s, feet}); },
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {x - 5 * s, feet - 18 * s, x + 5 * s, feet - 18 * s, x + 6 * s, feet, x + 1 * s, feet, x,
+                        feet - 10 * s, x - 1 * s, feet, x - 6 * s, feet});
+      },
       dark, cel);
   Cel(cr, [&](cairo_t* c) { PathRoundRect(c, x - 6 * s, feet - 33 * s, 12 * s, 17 * s, 3 * s); }, cloth, cel);
-  StrokeLine(cr, {x - 5 * s, feet - 30 * s, x - 9 * s, feet - 30 * s - armRaise * s, x - 10 * s, feet - 34 * s - armRaise * 1.4 * s},
+  StrokeLine(cr,
+             {x - 5 * s, feet - 30 * s, x - 9 * s, feet - 30 * s - armRaise * s, x - 10 * s,
+              feet - 34 * s - armRaise * 1.4 * s},
              cloth.line, 3.2 * s);
-  StrokeLine(cr, {x - 5 * s, feet - 30 * s, x - 9 * s, feet - 30 * s - armRaise * s, x - 10 * s, feet - 34 * s - armRaise * 1.4 * s},
+  StrokeLine(cr,
+             {x - 5 * s, feet - 30 * s, x - 9 * s, feet - 30 * s - armRaise * s, x - 10 * s,
+              feet - 34 * s - armRaise * 1.4 * s},
              cloth.base, 2 * s);
   StrokeLine(cr, {x + 5 * s, feet - 30 * s, x + 7 * s, feet - 20 * s}, cloth.line, 3.2 * s);
   Cel(cr, [&](cairo_t* c) { PathEllipse(c, x, feet - 37 * s, 4 * s, 4.4 * s); }, cloth, cel);
@@ -136,18 +145,27 @@ void DrawCoastAtDawn(const Pic& pic) {
   StrokeLine(cr, {0, 196, 416, 168}, RgbHex(0x1a1c24), 5);
   StrokeLine(cr, {0, 194, 416, 166.5}, RgbHex(0x8a8c98), 1);
   // The blast deflector raised behind the fighter.
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {10, 196, 96, 188, 84, 138, 4, 150}); }, TonesOf(RgbHex(0x5a6070), RgbHex(0x101020), RgbHex(0xffc090)),
-      CelStyle{-5, -3, 1.5, 0, 2, 0.6, 2});
-  for (int k = 0; k < 4; ++k) StrokeLine(cr, {8 + k * 2.0, 158 + k * 9.0, 90 - k * 2.0, 148 + k * 10.0}, RgbHex(0x3a3e4a), 2);
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {10, 196, 96, 188, 84, 138, 4, 150});
+      },
+      TonesOf(RgbHex(0x5a6070), RgbHex(0x101020), RgbHex(0xffc090)), CelStyle{-5, -3, 1.5, 0, 2, 0.6, 2});
+  for (int k = 0; k < 4; ++k)
+    StrokeLine(cr, {8 + k * 2.0, 158 + k * 9.0, 90 - k * 2.0, 148 + k * 10.0}, RgbHex(0x3a3e4a), 2);
   SmokePlume(pic, 112, 192, 150, 22, RgbHex(0xa0a0b8), RgbHex(0xfff0e8), 204);
   // ORVANTE on its gear, the shuttle at the nose wheel.
   const double len = 170, sx = 138, wheels = 184, s = len / 48, sy = wheels - 33 * s;
   for (const double gx : {18.0, 38.0}) {
     StrokeLine(cr, {sx + gx * s, sy + 21 * s, sx + gx * s, wheels - 5}, RgbHex(0x2a2e38), 4);
-    Cel(cr, [&](cairo_t* c) { PathEllipse(c, sx + gx * s, wheels - 5, 6, 6); }, TonesOf(RgbHex(0x202228)), CelStyle{-1, -1, 1, 0, 0, 0.8, 1.4});
+    Cel(
+        cr, [&](cairo_t* c) { PathEllipse(c, sx + gx * s, wheels - 5, 6, 6); }, TonesOf(RgbHex(0x202228)),
+        CelStyle{-1, -1, 1, 0, 0, 0.8, 1.4});
   }
   DrawOrvante(cr, sx, sy, len, false, false);
-  Cel(cr, [&](cairo_t* c) { PathRoundRect(c, sx + 34 * s, wheels - 4, 26, 7, 2); }, TonesOf(RgbHex(0xe0b030)), CelStyle{-1, -1, 1, 0, 0, 0.8, 1.4});
+  Cel(
+      cr, [&](cairo_t* c) { PathRoundRect(c, sx + 34 * s, wheels - 4, 26, 7, 2); }, TonesOf(RgbHex(0xe0b030)),
+      CelStyle{-1, -1, 1, 0, 0, 0.8, 1.4});
   // The launch officer and a hand by the wing.
   DeckHand(cr, 360, 200, 44, RgbHex(0xe8d030), 14, RgbHex(0xffc090));
   DeckHand(cr, 104, 206, 40, RgbHex(0x40a050), 0, RgbHex(0xffc090));
@@ -159,7 +177,8 @@ void DrawCoastAtDawn(const Pic& pic) {
 
 void DrawHangar(const Pic& pic, const PlaceExtras& x) {
   cairo_t* cr = pic.cr();
-  SkyGradient(pic, 0, 0, PLACE_W, PLACE_H, {{0, RgbHex(0x141a26)}, {0.55, RgbHex(0x222a38)}, {0.56, RgbHex(0x2a303c)}, {1, RgbHex(0x101418)}});
+  SkyGradient(pic, 0, 0, PLACE_W, PLACE_H,
+              {{0, RgbHex(0x141a26)}, {0.55, RgbHex(0x222a38)}, {0.56, RgbHex(0x2a303c)}, {1, RgbHex(0x101418)}});
   // The back wall: the big door in panels with hazard edges.
   for (int k = 0; k < 8; ++k) {
     const double px = 20 + k * 48;
@@ -195,7 +214,9 @@ void DrawHangar(const Pic& pic, const PlaceExtras& x) {
   StrokeLine(cr, {0, 214, 416, 204}, RgbHex(0xe0b020), 2, 0.5);
   // A gantry on the left with a mechanic on it.
   const Tones steel = TonesOf(RgbHex(0x586478), RgbHex(0x101420), RgbHex(0xffe0a0));
-  for (const double gx : {18.0, 78.0}) Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, gx, 60, 6, 150); }, steel, CelStyle{-2, 0, 1, 0, 0, 0.8, 1.4});
+  for (const double gx : {18.0, 78.0})
+    Cel(
+        cr, [&](cairo_t* c) { cairo_rectangle(c, gx, 60, 6, 150); }, steel, CelStyle{-2, 0, 1, 0, 0, 0.8, 1.4});
   for (int k = 0; k < 5; ++k) StrokeLine(cr, {22, 70 + k * 28.0, 80, 96 + k * 28.0}, steel.base, 2);
   Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, 10, 96, 100, 6); }, steel, CelStyle{-2, -2, 1, 0, 0, 0.8, 1.4});
   DeckHand(cr, 52, 96, 34, RgbHex(0xe87828), 10, RgbHex(0xffe0a0));
@@ -204,10 +225,17 @@ void DrawHangar(const Pic& pic, const PlaceExtras& x) {
   for (const double gx : {18.0, 38.0}) {
     const double s = 196 / 48.0;
     StrokeLine(cr, {204 + gx * s, 70 + 21 * s, 204 + gx * s, 196}, RgbHex(0x2a2e38), 4);
-    Cel(cr, [&](cairo_t* c) { PathEllipse(c, 204 + gx * s, 196, 6, 6); }, TonesOf(RgbHex(0x202228)), CelStyle{-1, -1, 1, 0, 0, 0.8, 1.4});
+    Cel(
+        cr, [&](cairo_t* c) { PathEllipse(c, 204 + gx * s, 196, 6, 6); }, TonesOf(RgbHex(0x202228)),
+        CelStyle{-1, -1, 1, 0, 0, 0.8, 1.4});
   }
   // The cradle: a ring on a pedestal, cables to the deck.
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {150, 208, 174, 208, 170, 166, 154, 166}); }, steel, CelStyle{-3, -2, 1, 0, 0, 0.8, 1.6});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {150, 208, 174, 208, 170, 166, 154, 166});
+      },
+      steel, CelStyle{-3, -2, 1, 0, 0, 0.8, 1.6});
   Cel(cr, [&](cairo_t* c) { PathRoundRect(c, 136, 204, 52, 10, 3); }, steel, CelStyle{-3, -2, 1, 0, 0, 0.8, 1.6});
   StrokeCurve(cr, {150, 200, 128, 212, 96, 216}, RgbHex(0x141820), 3);
   PathEllipse(cr, 162, 160, 34, 9);
@@ -227,8 +255,9 @@ void DrawHangar(const Pic& pic, const PlaceExtras& x) {
   }
   // Crates in the dark at the right.
   for (int k = 0; k < 2; ++k)
-    Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, 360 + k * 24.0, 186 - k * 16.0, 40, 30); }, TonesOf(RgbHex(0x5a5a3a), RgbHex(0x101008)),
-        CelStyle{-4, -3, 1, 0, 0, 0.8, 1.6});
+    Cel(
+        cr, [&](cairo_t* c) { cairo_rectangle(c, 360 + k * 24.0, 186 - k * 16.0, 40, 30); },
+        TonesOf(RgbHex(0x5a5a3a), RgbHex(0x101008)), CelStyle{-4, -3, 1, 0, 0, 0.8, 1.6});
 }
 
 // ---- 8: the harbour through the carrier's window ----
@@ -311,8 +340,18 @@ void DrawDeckAtSunset(const Pic& pic) {
   Sea(pic, 112, 150, {RgbHex(0xf0a070), RgbHex(0x302040), RgbHex(0xfff0b0), 130, 40, 1.0, 1402});
   // The island of the carrier, dark against the sky, windows lit.
   const Tones island = TonesOf(RgbHex(0x3a3448), RgbHex(0x0a0810), RgbHex(0xffa060));
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {300, 150, 300, 60, 330, 52, 392, 52, 404, 70, 404, 150}); }, island, CelStyle{-8, -3, 1.5, 0, 2.5, 0.8, 2});
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {322, 52, 328, 30, 366, 30, 372, 52}); }, island, CelStyle{-4, -3, 1.5, 0, 2, 0.8, 2});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {300, 150, 300, 60, 330, 52, 392, 52, 404, 70, 404, 150});
+      },
+      island, CelStyle{-8, -3, 1.5, 0, 2.5, 0.8, 2});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {322, 52, 328, 30, 366, 30, 372, 52});
+      },
+      island, CelStyle{-4, -3, 1.5, 0, 2, 0.8, 2});
   StrokeLine(cr, {348, 30, 348, 4}, RgbHex(0x1a1620), 2.4);
   StrokeLine(cr, {336, 12, 360, 12}, RgbHex(0x1a1620), 2);
   Lamp(cr, 348, 4, 1.6, RgbHex(0xff4030));
@@ -342,7 +381,9 @@ void DrawDeckAtNight(const Pic& pic) {
   SkyGradient(pic, 0, 0, PLACE_W, 120, {{0, RgbHex(0x040818)}, {0.7, RgbHex(0x0c1a3a)}, {1, RgbHex(0x1e3456)}});
   Starfield(cr, 0, 0, PLACE_W, 100, 150, 2101);
   SoftLight(cr, 320, 40, 60, RgbHex(0xc0d8ff), 0.35);
-  Cel(cr, [&](cairo_t* c) { PathEllipse(c, 320, 40, 14, 14); }, TonesOf(RgbHex(0xe8eef8), RgbHex(0x6070a0)), CelStyle{-4, -3, 0, 0, 0, 0.8, 0});
+  Cel(
+      cr, [&](cairo_t* c) { PathEllipse(c, 320, 40, 14, 14); }, TonesOf(RgbHex(0xe8eef8), RgbHex(0x6070a0)),
+      CelStyle{-4, -3, 0, 0, 0, 0.8, 0});
   CloudStyle clouds;
   clouds.scaleX = 120;
   clouds.scaleY = 14;
@@ -359,24 +400,49 @@ void DrawDeckAtNight(const Pic& pic) {
   FlightDeck(pic, 176, 200, 176, RgbHex(0x2a303c), RgbHex(0xa09040));
   const Tones rail = TonesOf(RgbHex(0x4a5468), RgbHex(0x04060c), RgbHex(0xa0c0ff));
   // The rail: posts and two bars along the deck's edge.
-  for (double px = 10; px < 416; px += 58) Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, px, 150, 5, 40); }, rail, CelStyle{-2, 0, 1, 0, 1, 0.8, 1.4});
-  Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, -4, 150, 424, 5); cairo_rectangle(c, -4, 168, 424, 3); }, rail, CelStyle{0, -2, 1, 0, 1, 0.8, 1.4});
+  for (double px = 10; px < 416; px += 58)
+    Cel(
+        cr, [&](cairo_t* c) { cairo_rectangle(c, px, 150, 5, 40); }, rail, CelStyle{-2, 0, 1, 0, 1, 0.8, 1.4});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        cairo_rectangle(c, -4, 150, 424, 5);
+        cairo_rectangle(c, -4, 168, 424, 3);
+      },
+      rail, CelStyle{0, -2, 1, 0, 1, 0.8, 1.4});
   // Ilse at the rail, her back to us: hair loose, hands on the bar, looking out to sea.
   const double ix = 176, feet = 194, u = 70;  // u: her height
   const Tones suit = TonesOf(RgbHex(0x2a3a58), RgbHex(0x04060c), RgbHex(0xa0c8ff));
   const Tones hair = TonesOf(RgbHex(0x1a1820), RgbHex(0x04040a), RgbHex(0xa0c8ff));
   const CelStyle cel{0, 1, 0, 0, 1.4, 0.9, 1.4};
   auto at = [&](double fy) { return feet - fy * u; };  // a height on her, 0 feet .. 1 crown
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {ix - 8, at(0.5), ix + 8, at(0.5), ix + 9, feet, ix + 2, feet, ix, at(0.26), ix - 2, feet, ix - 9, feet}); },
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {ix - 8, at(0.5), ix + 8, at(0.5), ix + 9, feet, ix + 2, feet, ix, at(0.26), ix - 2, feet,
+                        ix - 9, feet});
+      },
       suit, cel);
-  Cel(cr, [&](cairo_t* c) { PathSmooth(c, {ix, at(0.84), ix + 11, at(0.79), ix + 10, at(0.52), ix - 10, at(0.52), ix - 11, at(0.79)}, 0.4); }, suit, cel);
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathSmooth(c, {ix, at(0.84), ix + 11, at(0.79), ix + 10, at(0.52), ix - 10, at(0.52), ix - 11, at(0.79)}, 0.4);
+      },
+      suit, cel);
   for (int side = -1; side <= 1; side += 2) {  // arms down to the bar
     StrokeLine(cr, {ix + side * 10, at(0.78), ix + side * 13, at(0.66), ix + side * 14, 153}, suit.line, 4.6);
     StrokeLine(cr, {ix + side * 10, at(0.78), ix + side * 13, at(0.66), ix + side * 14, 153}, suit.base, 2.6);
   }
-  Cel(cr, [&](cairo_t* c) { PathSmooth(c, {ix, at(1.0), ix + 7, at(0.95), ix + 7, at(0.84), ix - 7, at(0.83), ix - 7, at(0.95)}, 0.5); }, hair, cel);
-  DrawLocks(cr, {{ix - 7, at(0.92), ix - 2, at(0.94), ix - 9, at(0.7), -1}, {ix + 2, at(0.94), ix + 7, at(0.92), ix + 9, at(0.7), 1},
-                 {ix - 3, at(0.9), ix + 3, at(0.9), ix, at(0.68), 0.5}},
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathSmooth(c, {ix, at(1.0), ix + 7, at(0.95), ix + 7, at(0.84), ix - 7, at(0.83), ix - 7, at(0.95)}, 0.5);
+      },
+      hair, cel);
+  DrawLocks(cr,
+            {{ix - 7, at(0.92), ix - 2, at(0.94), ix - 9, at(0.7), -1},
+             {ix + 2, at(0.94), ix + 7, at(0.92), ix + 9, at(0.7), 1},
+             {ix - 3, at(0.9), ix + 3, at(0.9), ix, at(0.68), 0.5}},
             hair, 1.2);
   for (int k = 0; k < 4; ++k) {
     Lamp(cr, 40 + k * 110.0, 206, 1.8, RgbHex(0xffc070));

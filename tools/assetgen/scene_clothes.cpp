@@ -41,7 +41,8 @@ void Button(cairo_t* cr, double x, double y, double r, Rgb metal) {
 
 void FlightSuit(cairo_t* cr, double cx, double neckY, double halfWidth, const Tones& suit, Rgb tab, bool harness) {
   BodyMass(cr, cx, neckY, halfWidth, suit);
-  Fold(cr, {cx - halfWidth * 0.62, neckY + 40, cx - halfWidth * 0.5, neckY + 62, cx - halfWidth * 0.52, neckY + 90}, suit);
+  Fold(cr, {cx - halfWidth * 0.62, neckY + 40, cx - halfWidth * 0.5, neckY + 62, cx - halfWidth * 0.52, neckY + 90},
+       suit);
   Fold(cr, {cx + halfWidth * 0.7, neckY + 36, cx + halfWidth * 0.58, neckY + 70}, suit);
   // Zip down the middle.
   StrokeLine(cr, {cx + 2, neckY + 14, cx + 6, 224}, suit.deep, 2.4);

@@ -34,11 +34,11 @@ void Okonjo(const Pic& pic) {
   DrawFace(cr, f, look, e, RgbHex(0xffd890));
   // A short grey beard on the chin.
   Cel(cr, [&](cairo_t* c) {
-        PathSmooth(c, {f.X(-0.32, 0.6), f.Y(1.0), f.X(0, 0.7), f.Y(0.98), f.X(0.32, 0.6), f.Y(1.0), f.X(0.2, 0.6),
-                       f.Y(1.3), f.X(0, 0.6), f.Y(1.38), f.X(-0.2, 0.6), f.Y(1.3)},
+        PathSmooth(c, {f.X(-0.2, 0.6), f.Y(1.04), f.X(0, 0.7), f.Y(1.01), f.X(0.2, 0.6), f.Y(1.04), f.X(0.13, 0.6),
+                       f.Y(1.24), f.X(0, 0.6), f.Y(1.31), f.X(-0.13, 0.6), f.Y(1.24)},
                    0.5);
       },
-      TonesOf(RgbHex(0x9a9890), RgbHex(0x202030)), CelStyle{-2, -2, 1, 0, 0, 0.8, 1.4});
+      TonesOf(RgbHex(0x5a5650), RgbHex(0x101020)), CelStyle{-1.5, -1.5, 0.8, 0, 0, 0.8, 1.2});
   // The shine of the bald crown.
   cairo_save(cr);
   cairo_new_path(cr);
@@ -57,7 +57,8 @@ void Okonjo(const Pic& pic) {
         CelStyle{-2, -2, 1.2, 0, 0, 0.8, 1.8});
     cairo_new_path(cr);
     PathEllipse(cr, gx, gy, f.L(0.2), f.L(0.18));
-    FillLinear(cr, 0, gy - f.L(0.2), 0, gy + f.L(0.2), {{0, RgbHex(0xffe090)}, {0.5, RgbHex(0xe08020)}, {1, RgbHex(0x602808)}});
+    FillLinear(cr, 0, gy - f.L(0.2), 0, gy + f.L(0.2),
+               {{0, RgbHex(0xffe090)}, {0.5, RgbHex(0xe08020)}, {1, RgbHex(0x602808)}});
     PathEllipse(cr, gx - f.L(0.07), gy - f.L(0.06), f.L(0.06), f.L(0.04));
     SetColor(cr, WHITE);
     cairo_fill(cr);

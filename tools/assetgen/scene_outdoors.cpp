@@ -34,7 +34,9 @@ void Ship(cairo_t* cr, double x, double water, double len, double list, const To
   cairo_rotate(cr, list);
   Cel(cr, [&](cairo_t* c) { PathPolygon(c, {-len / 2, -10, len / 2 + 8, -14, len / 2, 6, -len / 2 + 6, 6}); }, t,
       CelStyle{-3, -3, 1, 0, 1.2, 0.8, 1.6});
-  Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, -len * 0.3, -26, len * 0.22, 16); }, t, CelStyle{-2, -2, 1, 0, 1, 0.8, 1.4});
+  Cel(
+      cr, [&](cairo_t* c) { cairo_rectangle(c, -len * 0.3, -26, len * 0.22, 16); }, t,
+      CelStyle{-2, -2, 1, 0, 1, 0.8, 1.4});
   StrokeLine(cr, {-len * 0.2, -26, -len * 0.2, -44}, t.line, 1.6);
   cairo_restore(cr);
 }
@@ -81,13 +83,20 @@ void DrawOpenSea(const Pic& pic) {
   SetColor(cr, RgbHex(0x9a2a20));
   cairo_fill(cr);
   cairo_restore(cr);
-  Cel(cr, [&](cairo_t* c) { PathEllipse(c, 282, 152, 7, 5); }, TonesOf(RgbHex(0x2a3040)), CelStyle{-1, -1, 0, 0, 0, 0.8, 1.4});
+  Cel(
+      cr, [&](cairo_t* c) { PathEllipse(c, 282, 152, 7, 5); }, TonesOf(RgbHex(0x2a3040)),
+      CelStyle{-1, -1, 0, 0, 0, 0.8, 1.4});
   StrokeCurve(cr, {282, 156, 280, 168, 284, 178}, RgbHex(0x303640), 2.4);  // the anchor chain's stain
   // The flight deck overhang, dark beneath, with its edge rail and a mast.
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {416, 104, 300, 114, 226, 140, 236, 146, 312, 126, 416, 118}); }, TonesOf(RgbHex(0x8a94a8)),
-      CelStyle{-2, -2, 1.2, 0, 0, 0.8, 1.8});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {416, 104, 300, 114, 226, 140, 236, 146, 312, 126, 416, 118});
+      },
+      TonesOf(RgbHex(0x8a94a8)), CelStyle{-2, -2, 1.2, 0, 0, 0.8, 1.8});
   StrokeLine(cr, {226, 140, 300, 114, 416, 104}, RgbHex(0xe8ecf0), 1.2);
-  for (double px = 250; px < 416; px += 22) StrokeLine(cr, {px, 108 + (416 - px) * 0.09, px, 101 + (416 - px) * 0.09}, RgbHex(0x404858), 1);
+  for (double px = 250; px < 416; px += 22)
+    StrokeLine(cr, {px, 108 + (416 - px) * 0.09, px, 101 + (416 - px) * 0.09}, RgbHex(0x404858), 1);
   StrokeLine(cr, {250, 107 + 166 * 0.09, 416, 101}, RgbHex(0x404858), 1);
   // Spray: the bow wave curling off the stem, white bursts above it.
   PathSmooth(cr, {188, 212, 236, 186, 268, 196, 330, 210, 416, 214, 416, 232, 188, 232}, 0.4);
@@ -127,7 +136,8 @@ void DrawPortSable(const Pic& pic) {
     SetColor(cr, RgbHex(0xffc060));
     cairo_fill(cr);
   }
-  for (int i = 0; i < 6; ++i) Fire(cr, rng.Between(10, 400), 142 - rng.Between(0, 20), rng.Between(12, 26), rng.Between(14, 30), 505 + i);
+  for (int i = 0; i < 6; ++i)
+    Fire(cr, rng.Between(10, 400), 142 - rng.Between(0, 20), rng.Between(12, 26), rng.Between(14, 30), 505 + i);
   // Cranes, overgrown by ZURAR's cables.
   const Tones steel = TonesOf(RgbHex(0x3a2a30), RgbHex(0x0a0408), RgbHex(0xff8040));
   Crane(cr, 70, 150, 100, 90, steel);
@@ -192,7 +202,10 @@ void DrawCliffBore(const Pic& pic) {
     if (py < farTop(px) + 1.5) c = RgbHex(0x6070a0);
   });
   // The near cliff: faceted rock, lit hot by the bore, its edge silvered by the moon.
-  auto cliffTop = [](double x) { return x < 120 ? 300.0 : 48 + 10 * std::sin(x * 0.021) + 6 * std::sin(x * 0.067 + 1) + (x < 150 ? (150 - x) * 2.4 : 0); };
+  auto cliffTop = [](double x) {
+    return x < 120 ? 300.0
+                   : 48 + 10 * std::sin(x * 0.021) + 6 * std::sin(x * 0.067 + 1) + (x < 150 ? (150 - x) * 2.4 : 0);
+  };
   PixelPass(pic, 100, 30, PLACE_W - 100, 180, [&](double px, double py, Rgb& c) {
     if (py < cliffTop(px)) return;
     Rgb rock = RockAt(px, py, RgbHex(0x1c1620), RgbHex(0x4a3c48), 602);
@@ -215,9 +228,11 @@ void DrawCliffBore(const Pic& pic) {
   for (int k = 0; k < 18; ++k) {
     const double a = k * M_PI / 9, r0 = br + 2, r1 = br + 16 + (k % 2) * 9;
     const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(a + 0.28), sb = std::sin(a + 0.28);
-    Cel(cr, [&](cairo_t* c) {
-          PathPolygon(c, {bx + ca * r0, by + sa * r0 * 0.9, bx + ca * r1, by + sa * r1 * 0.9, bx + cb * r1, by + sb * r1 * 0.9,
-                          bx + cb * r0, by + sb * r0 * 0.9});
+    Cel(
+        cr,
+        [&](cairo_t* c) {
+          PathPolygon(c, {bx + ca * r0, by + sa * r0 * 0.9, bx + ca * r1, by + sa * r1 * 0.9, bx + cb * r1,
+                          by + sb * r1 * 0.9, bx + cb * r0, by + sb * r0 * 0.9});
         },
         TonesOf(RgbHex(0x3a2c40), RgbHex(0x080410), RgbHex(0xff7040)), CelStyle{-3, -3, 1, 0, 2, 0.8, 1.6});
   }
@@ -270,7 +285,8 @@ void DrawFortress(const Pic& pic) {
   Beam(cr, 296, 40, 420, -20, 6, 70, RgbHex(0xffe0d0), 0.3);
   Beam(cr, 296, 40, 250, -30, 6, 50, RgbHex(0xffe0d0), 0.2);
   // The far wall, blue with distance.
-  PathPolygon(cr, {-10, 150, -10, 112, 40, 108, 44, 90, 60, 90, 64, 106, 360, 100, 366, 84, 380, 84, 384, 100, 426, 104, 426, 150});
+  PathPolygon(cr, {-10, 150, -10, 112, 40,  108, 44,  90,  60,  90,  64,  106,
+                   360, 100, 366, 84,  380, 84,  384, 100, 426, 104, 426, 150});
   SetColor(cr, RgbHex(0x2a2848));
   cairo_fill(cr);
   // The near wall rising over us: faceted plates, buttresses, the gate between two towers.
@@ -287,15 +303,26 @@ void DrawFortress(const Pic& pic) {
   const Tones stone = TonesOf(RgbHex(0x3a3448), RgbHex(0x06040a), RgbHex(0xff6040));
   for (double bx = 20; bx < 416; bx += 64) {
     if (std::abs(bx - 208) < 70) continue;
-    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {bx - 12, 200, bx - 4, wallTop(bx) + 4, bx + 4, wallTop(bx) + 4, bx + 14, 200}); }, stone,
-        CelStyle{-4, -2, 1.2, 2, 1.5, 0.6, 1.8});
+    Cel(
+        cr,
+        [&](cairo_t* c) {
+          PathPolygon(c, {bx - 12, 200, bx - 4, wallTop(bx) + 4, bx + 4, wallTop(bx) + 4, bx + 14, 200});
+        },
+        stone, CelStyle{-4, -2, 1.2, 2, 1.5, 0.6, 1.8});
   }
   for (int side = -1; side <= 1; side += 2) {
     const double tx = 208 + side * 88;
     Cel(cr, [&](cairo_t* c) { PathPolygon(c, {tx - 24, 200, tx - 16, 44, tx + 16, 44, tx + 24, 200}); }, stone,
         CelStyle{-8, -3, 1.5, 3, 2, 0.6, 2});
-    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {tx - 22, 48, tx, 6, tx + 22, 48}); }, stone, CelStyle{-6, -3, 1.5, 0, 2, 0.6, 2});
-    Cel(cr, [&](cairo_t* c) { PathRoundRect(c, tx - 12, 34, 24, 10, 3); }, TonesOf(RgbHex(0x5a5a68)), CelStyle{-2, -2, 1, 0, 0, 0.8, 1.4});
+    Cel(
+        cr,
+        [&](cairo_t* c) {
+          PathPolygon(c, {tx - 22, 48, tx, 6, tx + 22, 48});
+        },
+        stone, CelStyle{-6, -3, 1.5, 0, 2, 0.6, 2});
+    Cel(
+        cr, [&](cairo_t* c) { PathRoundRect(c, tx - 12, 34, 24, 10, 3); }, TonesOf(RgbHex(0x5a5a68)),
+        CelStyle{-2, -2, 1, 0, 0, 0.8, 1.4});
     Lamp(cr, tx + side * -4, 38, 4, RgbHex(0xf4f8ff));
     for (int k = 0; k < 5; ++k) RedLight(cr, tx - 8 + (k % 2) * 16, 64 + k * 24, 1.5);
   }
@@ -313,7 +340,8 @@ void DrawFortress(const Pic& pic) {
   SoftLight(cr, 208, 150, 30, RgbHex(0xff2010), 0.35, 2.0);
   for (int k = 0; k < 5; ++k) StrokeLine(cr, {180, 112.0 + k * 18, 236, 112.0 + k * 18}, RgbHex(0x14101c), 1.6);
   // ZURAR's cables hanging from the top of the wall.
-  for (int k = 0; k < 6; ++k) ZurarCable(cr, 20 + k * 76.0, wallTop(20 + k * 76.0) + 2, 40 + k * 76.0, wallTop(40 + k * 76.0) + 2, 26, 3.5);
+  for (int k = 0; k < 6; ++k)
+    ZurarCable(cr, 20 + k * 76.0, wallTop(20 + k * 76.0) + 2, 40 + k * 76.0, wallTop(40 + k * 76.0) + 2, 26, 3.5);
   // The vaults' light leaking from the slots at the foot of the wall.
   for (const double vx : {60.0, 356.0}) {
     SoftLight(cr, vx, 192, 54, RgbHex(0x40ffb0), 0.5, 0.5);
@@ -323,7 +351,8 @@ void DrawFortress(const Pic& pic) {
   }
   // Rubble in front.
   PixelPass(pic, 0, 196, PLACE_W, 28, [&](double px, double py, Rgb& c) {
-    c = Mix(RockAt(px, py, RgbHex(0x0c0a12), RgbHex(0x2a2632), 904), RgbHex(0x40a080), 0.2 * std::exp(-(py - 196) / 10));
+    c = Mix(RockAt(px, py, RgbHex(0x0c0a12), RgbHex(0x2a2632), 904), RgbHex(0x40a080),
+            0.2 * std::exp(-(py - 196) / 10));
   });
 }
 
@@ -364,8 +393,10 @@ void DrawBoosterClimb(const Pic& pic) {
     for (const auto& f : flame) {
       cairo_new_path(cr);
       cairo_move_to(cr, ex - f.half, engines);
-      cairo_curve_to(cr, ex - f.half, engines + f.len * 0.5, ex - f.half * 0.3, engines + f.len * 0.9, ex, engines + f.len);
-      cairo_curve_to(cr, ex + f.half * 0.3, engines + f.len * 0.9, ex + f.half, engines + f.len * 0.5, ex + f.half, engines);
+      cairo_curve_to(cr, ex - f.half, engines + f.len * 0.5, ex - f.half * 0.3, engines + f.len * 0.9, ex,
+                     engines + f.len);
+      cairo_curve_to(cr, ex + f.half * 0.3, engines + f.len * 0.9, ex + f.half, engines + f.len * 0.5, ex + f.half,
+                     engines);
       cairo_close_path(cr);
       SetColor(cr, RgbHex(f.color));
       cairo_fill(cr);
@@ -388,7 +419,12 @@ void DrawBoosterClimb(const Pic& pic) {
       SetColor(cr, RgbHex(0xf07828));
       cairo_fill(cr);
     }
-    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {cx - w / 2 + 2, bottom, cx + w / 2 - 2, bottom, cx + w / 2 + 1, bottom + 6, cx - w / 2 - 1, bottom + 6}); },
+    Cel(
+        cr,
+        [&](cairo_t* c) {
+          PathPolygon(c, {cx - w / 2 + 2, bottom, cx + w / 2 - 2, bottom, cx + w / 2 + 1, bottom + 6, cx - w / 2 - 1,
+                          bottom + 6});
+        },
         TonesOf(RgbHex(0x4a4a52)), CelStyle{-2, -1, 1, 0, 0, 0.8, 1.4});
   };
   column(bx - 19, 12, 78, engines - 4);

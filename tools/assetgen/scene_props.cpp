@@ -104,7 +104,9 @@ void Fire(cairo_t* cr, double x, double y, double w, double h, uint32_t seed) {
 
 void DrawOrvante(cairo_t* cr, double x, double y, double length, bool facingLeft, bool burn) {
   const double s = length / 48.0;
-  auto P = [&](double px, double py) { return std::pair<double, double>{facingLeft ? x + (48 - px) * s : x + px * s, y + py * s}; };
+  auto P = [&](double px, double py) {
+    return std::pair<double, double>{facingLeft ? x + (48 - px) * s : x + px * s, y + py * s};
+  };
   auto poly = [&](std::initializer_list<double> xy) {
     return [&, pts = std::vector<double>(xy)](cairo_t* c) {
       for (size_t i = 0; i + 1 < pts.size(); i += 2) {
@@ -143,7 +145,8 @@ void DrawOrvante(cairo_t* cr, double x, double y, double length, bool facingLeft
   Cel(cr, poly({7, 12, 18, 12, 18, 22, 7, 22}), steel, cel);                // engine block
   Cel(cr, poly({5.5, 13, 9, 13, 9, 21, 5.5, 21}), TonesOf(RgbHex(0x9a5428)), cel);  // nozzle
   Cel(cr, poly({9, 12.2, 20, 10.2, 31, 10.0, 41, 13.4, 47.5, 16.4, 41, 18.6, 31, 21.0, 18, 22.0, 9, 21.2}), hull, cel);
-  Cel(cr, poly({11, 16.4, 33, 15.8, 43, 16.8, 34, 17.9, 11, 18.3}), cyan, CelStyle{0, -s * 0.4, s * 0.2, 0, 0, 0.8, line * 0.8});
+  Cel(cr, poly({11, 16.4, 33, 15.8, 43, 16.8, 34, 17.9, 11, 18.3}), cyan,
+      CelStyle{0, -s * 0.4, s * 0.2, 0, 0, 0.8, line * 0.8});
   Cel(cr, poly({19, 18.6, 27, 18.4, 27.5, 20.4, 19.5, 20.6}), TonesOf(RgbHex(0x303848)), cel);
   // Panel lines and a row of vents along the spine.
   auto seg = [&](double ax, double ay, double bx, double by, Rgb c, double w) {
@@ -158,7 +161,9 @@ void DrawOrvante(cairo_t* cr, double x, double y, double length, bool facingLeft
   const auto [cx, cy] = P(31.5, 11.4);
   Tones canopy = TonesOf(RgbHex(0x2850c0), RgbHex(0x08103a));
   canopy.light = RgbHex(0x8ab8ff);
-  Cel(cr, [&](cairo_t* c) { PathEllipse(c, cx, cy, 6.8 * s, 2.6 * s); }, canopy, CelStyle{0, s * 0.9, s * 0.3, 0, 0, 0.8, line});
+  Cel(
+      cr, [&](cairo_t* c) { PathEllipse(c, cx, cy, 6.8 * s, 2.6 * s); }, canopy,
+      CelStyle{0, s * 0.9, s * 0.3, 0, 0, 0.8, line});
   seg(29, 9.0, 28, 13.8, RgbHex(0xc8d0dc), line * 0.8);
   PathEllipse(cr, cx - 2.6 * s * (facingLeft ? -1 : 1), cy - 0.9 * s, 1.6 * s, 0.5 * s);
   SetColor(cr, WHITE, 0.9);

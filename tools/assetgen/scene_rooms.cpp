@@ -128,7 +128,8 @@ void ScreenChart(const Pic& pic) {
 
 void ScreenHarbour(const Pic& pic) {
   cairo_t* cr = pic.cr();
-  SkyGradient(pic, 45, 0, 320, 79, {{0, RgbHex(0x3a0a10)}, {0.6, RgbHex(0xa02a18)}, {0.78, RgbHex(0xe06a30)}, {1, RgbHex(0x301010)}});
+  SkyGradient(pic, 45, 0, 320, 79,
+              {{0, RgbHex(0x3a0a10)}, {0.6, RgbHex(0xa02a18)}, {0.78, RgbHex(0xe06a30)}, {1, RgbHex(0x301010)}});
   SmokePlume(pic, 160, 62, 0, 26, RgbHex(0x200a0a), RgbHex(0x804030), 25);
   SmokePlume(pic, 280, 60, 0, 30, RgbHex(0x200a0a), RgbHex(0x804030), 26);
   // The quay: blocks, cranes, a ship, all in silhouette against the haze.
@@ -224,7 +225,8 @@ void AlertPanel(const Pic& pic) {
   cairo_clip(cr);
   SetColor(cr, RgbHex(0xffd020));
   cairo_paint(cr);
-  for (double sx = x - 10; sx < x + w; sx += 8) PathPolygon(cr, {sx, y + 11, sx + 4, y + 11, sx + 9, y + 2, sx + 5, y + 2});
+  for (double sx = x - 10; sx < x + w; sx += 8)
+    PathPolygon(cr, {sx, y + 11, sx + 4, y + 11, sx + 9, y + 2, sx + 5, y + 2});
   SetColor(cr, RgbHex(0x201008));
   cairo_fill(cr);
   cairo_restore(cr);
@@ -234,7 +236,9 @@ void AlertPanel(const Pic& pic) {
   Cel(cr, [&](cairo_t* c) { PathRoundRect(c, lx - 9, ly - 8, 18, 16, 6); }, TonesOf(RgbHex(0xe02018)),
       CelStyle{-2, -2, 1, 0, 0, 0.8, 1.4});
   Lamp(cr, lx - 2, ly - 2, 4, RgbHex(0xff8060));
-  Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, lx - 11, ly + 8, 22, 4); }, TonesOf(RgbHex(0x606068)), CelStyle{-1, -1, 0.6, 0, 0, 0.8, 1});
+  Cel(
+      cr, [&](cairo_t* c) { cairo_rectangle(c, lx - 11, ly + 8, 22, 4); }, TonesOf(RgbHex(0x606068)),
+      CelStyle{-1, -1, 0.6, 0, 0, 0.8, 1});
   TextBars(cr, x + 5, y + h - 9, 2, w - 10, RgbHex(0xff9080), 33);
   PathRoundRect(cr, x, y, w, h, 3);
   SetColor(cr, RgbHex(0xff4030));
@@ -330,15 +334,22 @@ void LuneFromBehind(cairo_t* cr) {
   Cel(cr, [&](cairo_t* c) { ShouldersPath(c, 72, 194, 30, 224, 0.7); }, navy, CelStyle{-8, -2, 1.2, 0, 2, 0.8, 1.8});
   for (int side = -1; side <= 1; side += 2)
     StrokeCurve(cr, {72 + side * 20.0, 199, 72 + side * 30.0, 210}, RgbHex(0x60e0ff), 1.2);
-  Cel(cr, [&](cairo_t* c) { PathSmooth(c, {60, 194, 72, 190, 84, 194, 80, 200, 64, 200}, 0.4); }, TonesOf(RgbHex(0x1c2a4c)),
-      CelStyle{-2, -1, 0.8, 0, 0, 0.8, 1.4});  // the collar
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathSmooth(c, {60, 194, 72, 190, 84, 194, 80, 200, 64, 200}, 0.4);
+      },
+      TonesOf(RgbHex(0x1c2a4c)), CelStyle{-2, -1, 0.8, 0, 0, 0.8, 1.4});  // the collar
   const Tones hair = TonesOf(RgbHex(0xa0b8e8), RgbHex(0x282870), RgbHex(0x80f0ff));
   auto head = [&](cairo_t* c) { PathSmooth(c, {72, 160, 86, 165, 89, 180, 82, 193, 62, 193, 55, 180, 58, 165}, 0.5); };
   Cel(cr, head, hair, CelStyle{-4, -3, 1.2, 0, 2, 0.9, 1.8});
-  DrawLocks(cr, {{57, 182, 66, 186, 61, 195, -1}, {66, 187, 78, 187, 72, 196, 0.5}, {78, 186, 87, 182, 84, 194, 1}}, hair, 0.9);
+  DrawLocks(cr, {{57, 182, 66, 186, 61, 195, -1}, {66, 187, 78, 187, 72, 196, 0.5}, {78, 186, 87, 182, 84, 194, 1}},
+            hair, 0.9);
   StrokeCurve(cr, {61, 166, 66, 176, 72, 178, 78, 176, 83, 166}, hair.deep, 1, 0.6);  // the crown's parting
   StrokeCurve(cr, {55, 177, 62, 168, 72, 165, 82, 168, 89, 177}, RgbHex(0x1a2030), 2.4);  // the headset's band
-  Cel(cr, [&](cairo_t* c) { PathEllipse(c, 55, 179, 4, 5); }, TonesOf(RgbHex(0x384258)), CelStyle{-1, -1, 0.6, 0, 0, 0.8, 1.2});
+  Cel(
+      cr, [&](cairo_t* c) { PathEllipse(c, 55, 179, 4, 5); }, TonesOf(RgbHex(0x384258)),
+      CelStyle{-1, -1, 0.6, 0, 0, 0.8, 1.2});
   Lamp(cr, 54.5, 179, 1.2, RgbHex(0x60f0ff));
 }
 
@@ -349,8 +360,18 @@ void DrawBridge(const Pic& pic, const PlaceExtras& x) {
   SkyGradient(pic, 0, 0, PLACE_W, PLACE_H, {{0, RgbHex(0x101828)}, {0.5, RgbHex(0x0a1220)}, {1, RgbHex(0x04060c)}});
   // Walls leaning in to the screen, with light strips and panels.
   const Tones wall = TonesOf(RgbHex(0x202c3c), RgbHex(0x04060c), RgbHex(0x60c0ff));
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {0, 0, 40, 0, 40, 92, 0, 130}); }, wall, CelStyle{-4, -2, 1, 0, 0, 0.8, 1.6});
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {370, 0, 416, 0, 416, 130, 370, 92}); }, wall, CelStyle{-4, -2, 1, 0, 0, 0.8, 1.6});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {0, 0, 40, 0, 40, 92, 0, 130});
+      },
+      wall, CelStyle{-4, -2, 1, 0, 0, 0.8, 1.6});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {370, 0, 416, 0, 416, 130, 370, 92});
+      },
+      wall, CelStyle{-4, -2, 1, 0, 0, 0.8, 1.6});
   for (int k = 0; k < 3; ++k) {
     StrokeLine(cr, {6 + k * 11.0, 6, 6 + k * 11.0, 118 - k * 9.0}, RgbHex(0x0a0e18), 2);
     StrokeLine(cr, {410 - k * 11.0, 6, 410 - k * 11.0, 118 - k * 9.0}, RgbHex(0x0a0e18), 2);
@@ -402,37 +423,59 @@ void DrawBridge(const Pic& pic, const PlaceExtras& x) {
   // Consoles along the side walls, angled towards us.
   for (int side = -1; side <= 1; side += 2) {
     const double wx = side < 0 ? 0 : 416, inner = side < 0 ? 40 : 376;
-    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {wx, 104, inner, 94, inner, 126, wx, 142}); }, TonesOf(RgbHex(0x242e3e), RgbHex(0x04060c), RgbHex(0x60c0ff)),
-        CelStyle{-3, -2, 1, 0, 1, 0.7, 1.4});
+    Cel(
+        cr,
+        [&](cairo_t* c) {
+          PathPolygon(c, {wx, 104, inner, 94, inner, 126, wx, 142});
+        },
+        TonesOf(RgbHex(0x242e3e), RgbHex(0x04060c), RgbHex(0x60c0ff)), CelStyle{-3, -2, 1, 0, 1, 0.7, 1.4});
     PathPolygon(cr, {wx + side * -4.0, 108, inner - side * 4.0, 99, inner - side * 4.0, 112, wx + side * -4.0, 122});
     SetColor(cr, RgbHex(0x0a3048));
     cairo_fill(cr);
     for (int k = 0; k < 3; ++k)
-      StrokeLine(cr, {wx - side * 8.0, 112.0 + k * 3 - (side < 0 ? 0 : 0), inner - side * 8.0, 104.0 + k * 3}, RgbHex(0x60e0ff), 1, 0.7);
+      StrokeLine(cr, {wx - side * 8.0, 112.0 + k * 3 - (side < 0 ? 0 : 0), inner - side * 8.0, 104.0 + k * 3},
+                 RgbHex(0x60e0ff), 1, 0.7);
   }
   // The raised front platform: the row of consoles and their operators, small against the screen's light.
   Console(cr, 56, 96, 300, 38, 41, RgbHex(0x60e0c0));
   const Tones crew = TonesOf(RgbHex(0x1a2232), RgbHex(0x02030a), RgbHex(0x80e0ff));
   for (const double ox : {104.0, 176.0, 246.0, 318.0}) {
-    Cel(cr, [&](cairo_t* c) { PathRoundRect(c, ox - 11, 108, 22, 30, 5); }, TonesOf(RgbHex(0x2a3242)), CelStyle{-3, -2, 1, 0, 1, 0.7, 1.2});
+    Cel(
+        cr, [&](cairo_t* c) { PathRoundRect(c, ox - 11, 108, 22, 30, 5); }, TonesOf(RgbHex(0x2a3242)),
+        CelStyle{-3, -2, 1, 0, 1, 0.7, 1.2});
     Cel(cr, [&](cairo_t* c) { ShouldersPath(c, ox, 104, 13, 126, 0.4); }, crew, CelStyle{-3, 2, 0.8, 0, 1.4, 0.9, 1.2});
     Cel(cr, [&](cairo_t* c) { PathEllipse(c, ox, 98, 5.5, 6.5); }, crew, CelStyle{-2, 2, 0.8, 0, 1.4, 0.9, 1.2});
   }
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {40, 134, 376, 134, 384, 142, 32, 142}); }, TonesOf(RgbHex(0x2a3444), RgbHex(0x04060c)),
-      CelStyle{0, -2, 1, 0, 0, 0.8, 1.4});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {40, 134, 376, 134, 384, 142, 32, 142});
+      },
+      TonesOf(RgbHex(0x2a3444), RgbHex(0x04060c)), CelStyle{0, -2, 1, 0, 0, 0.8, 1.4});
   StrokeLine(cr, {34, 141, 382, 141}, RgbHex(0x60d8ff), 1.2);
   // The captain's chair, empty, its back to us, on its pedestal.
   const Tones chair = TonesOf(RgbHex(0x343c4c), RgbHex(0x04060a), RgbHex(0x80d0ff));
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {282, 224, 286, 196, 306, 196, 310, 224}); }, chair, CelStyle{-4, -2, 1, 0, 1.5, 0.7, 1.8});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {282, 224, 286, 196, 306, 196, 310, 224});
+      },
+      chair, CelStyle{-4, -2, 1, 0, 1.5, 0.7, 1.8});
   for (int side = -1; side <= 1; side += 2) {
     const double ax = 296 + side * 34;
-    Cel(cr, [&](cairo_t* c) { PathRoundRect(c, ax - 12, 176, 24, 11, 4); }, chair, CelStyle{-3, -2, 1, 0, 1.2, 0.7, 1.6});
+    Cel(
+        cr, [&](cairo_t* c) { PathRoundRect(c, ax - 12, 176, 24, 11, 4); }, chair,
+        CelStyle{-3, -2, 1, 0, 1.2, 0.7, 1.6});
     cairo_rectangle(cr, ax - 8, 178, 16, 3);
     SetColor(cr, side < 0 ? RgbHex(0x60f0a0) : RgbHex(0xffb040));
     cairo_fill(cr);
   }
-  Cel(cr, [&](cairo_t* c) { PathSmooth(c, {296, 134, 318, 140, 324, 170, 320, 202, 272, 202, 268, 170, 274, 140}, 0.4); }, chair,
-      CelStyle{-9, -4, 1.5, 3, 2, 0.7, 2});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathSmooth(c, {296, 134, 318, 140, 324, 170, 320, 202, 272, 202, 268, 170, 274, 140}, 0.4);
+      },
+      chair, CelStyle{-9, -4, 1.5, 3, 2, 0.7, 2});
   Cel(cr, [&](cairo_t* c) { PathRoundRect(c, 282, 122, 28, 18, 6); }, chair, CelStyle{-4, -3, 1, 0, 1.5, 0.7, 1.8});
   StrokeCurve(cr, {278, 150, 296, 146, 314, 150}, chair.deep, 1.6);
   StrokeCurve(cr, {276, 176, 296, 172, 316, 176}, chair.deep, 1.6);
@@ -457,8 +500,9 @@ void DrawCommScreen(const Pic& pic) {
   SkyGradient(pic, 0, 0, PLACE_W, PLACE_H, {{0, RgbHex(0x0c1220)}, {1, RgbHex(0x030408)}});
   // The housing of the screen, panels round it, and the screen's light.
   SoftLight(cr, 217, 104, 180, RgbHex(0x6080a0), 0.25, 0.7);
-  Cel(cr, [&](cairo_t* c) { PathRoundRect(c, 96, 12, 242, 188, 10); }, TonesOf(RgbHex(0x2c3646), RgbHex(0x04060c), RgbHex(0x80c0ff)),
-      CelStyle{-5, -5, 1.5, 3, 1.5, 0.6, 2});
+  Cel(
+      cr, [&](cairo_t* c) { PathRoundRect(c, 96, 12, 242, 188, 10); },
+      TonesOf(RgbHex(0x2c3646), RgbHex(0x04060c), RgbHex(0x80c0ff)), CelStyle{-5, -5, 1.5, 3, 1.5, 0.6, 2});
   for (const double rx : {108.0, 326.0})
     for (const double ry : {22.0, 190.0}) Rivet(cr, rx, ry, RampOf(MAT_STEEL));
   const double sx = 112, sy = 28, sw = 210, sh = 154;
@@ -493,7 +537,9 @@ void DrawBriefingRoom(const Pic& pic) {
   // Wall screens in the dark behind.
   for (int i = 0; i < 4; ++i) {
     const double x = 22 + i * 100;
-    Cel(cr, [&](cairo_t* c) { PathRoundRect(c, x, 18, 72, 44, 3); }, TonesOf(RgbHex(0x1a2230)), CelStyle{-2, -2, 1, 0, 0, 0.8, 1.4});
+    Cel(
+        cr, [&](cairo_t* c) { PathRoundRect(c, x, 18, 72, 44, 3); }, TonesOf(RgbHex(0x1a2230)),
+        CelStyle{-2, -2, 1, 0, 0, 0.8, 1.4});
     cairo_rectangle(cr, x + 3, 21, 66, 38);
     SetColor(cr, RgbHex(0x08243a));
     cairo_fill(cr);
@@ -503,10 +549,13 @@ void DrawBriefingRoom(const Pic& pic) {
   const Tones figure = TonesOf(RgbHex(0x1a2230), RgbHex(0x02030a), RgbHex(0x60d8ff));
   for (const double ox : {130.0, 208.0, 290.0}) {
     const double top = ox == 208.0 ? 70 : 76;
-    Cel(cr, [&](cairo_t* c) { ShouldersPath(c, ox, top + 14, 22, 130, 0.9); }, figure, CelStyle{0, 3, 0, 0, 2, 0.9, 1.4});
+    Cel(
+        cr, [&](cairo_t* c) { ShouldersPath(c, ox, top + 14, 22, 130, 0.9); }, figure,
+        CelStyle{0, 3, 0, 0, 2, 0.9, 1.4});
     Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, ox - 4, top + 6, 8, 10); }, figure, CelStyle{0, 3, 0, 0, 2, 0.9, 1.4});
-    Cel(cr, [&](cairo_t* c) { PathEllipse(c, ox, top, 8, 10); }, TonesOf(RgbHex(0x3a4458), RgbHex(0x02030a), RgbHex(0x80f0ff)),
-        CelStyle{0, 4, 0, 0, 2.5, 0.9, 1.4});
+    Cel(
+        cr, [&](cairo_t* c) { PathEllipse(c, ox, top, 8, 10); },
+        TonesOf(RgbHex(0x3a4458), RgbHex(0x02030a), RgbHex(0x80f0ff)), CelStyle{0, 4, 0, 0, 2.5, 0.9, 1.4});
     StrokeCurve(cr, {ox - 5, top + 20, ox, top + 34, ox + 5, top + 20}, figure.shadow, 1.2);
   }
   // The map table: a slab glowing from below, the coast and the bore marked on it.
@@ -547,13 +596,21 @@ void DrawBriefingRoom(const Pic& pic) {
   // The hologram rising from the table: the coast's relief in light.
   Beam(cr, 208, 140, 208, 40, 200, 120, glow, 0.16);
   for (int k = 0; k < 5; ++k)
-    StrokeCurve(cr, {150.0, 96.0 - k * 6, 200.0, 84.0 - k * 9, 250.0, 90.0 - k * 7, 290.0, 98.0 - k * 4}, RgbHex(0xa0f4ff),
-                1, 0.6 - k * 0.08);
+    StrokeCurve(cr, {150.0, 96.0 - k * 6, 200.0, 84.0 - k * 9, 250.0, 90.0 - k * 7, 290.0, 98.0 - k * 4},
+                RgbHex(0xa0f4ff), 1, 0.6 - k * 0.08);
   // The table's edge and body, lit from its own top.
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {26, 168, 390, 168, 384, 182, 32, 182}); }, TonesOf(RgbHex(0x2a3a4c), RgbHex(0x04060c), glow),
-      CelStyle{0, 3, 1.5, 0, 0, 0.8, 1.6});
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {60, 182, 356, 182, 330, 224, 86, 224}); }, TonesOf(RgbHex(0x141c28), RgbHex(0x02030a)),
-      CelStyle{-6, 0, 1, 0, 0, 0.8, 1.6});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {26, 168, 390, 168, 384, 182, 32, 182});
+      },
+      TonesOf(RgbHex(0x2a3a4c), RgbHex(0x04060c), glow), CelStyle{0, 3, 1.5, 0, 0, 0.8, 1.6});
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {60, 182, 356, 182, 330, 224, 86, 224});
+      },
+      TonesOf(RgbHex(0x141c28), RgbHex(0x02030a)), CelStyle{-6, 0, 1, 0, 0, 0.8, 1.6});
   // Two officers at the near corners, dark against the table's light.
   const Tones near = TonesOf(RgbHex(0x0c1018), RgbHex(0x02030a), RgbHex(0x60d8ff));
   for (const double ox : {18.0, 398.0}) {

@@ -51,13 +51,16 @@ void SeedHull(cairo_t* cr, double cx, double cy, double len, double girth, doubl
       const double x = u + (std::fmod(v + girth, girth * 0.6) < girth * 0.3 ? girth * 0.18 : 0), y = v;
       auto scale = [&](cairo_t* c) {
         cairo_move_to(c, x, y - girth * 0.15);
-        cairo_curve_to(c, x + girth * 0.3, y - girth * 0.15, x + girth * 0.36, y + girth * 0.15, x + girth * 0.2, y + girth * 0.18);
+        cairo_curve_to(c, x + girth * 0.3, y - girth * 0.15, x + girth * 0.36, y + girth * 0.15, x + girth * 0.2,
+                       y + girth * 0.18);
         cairo_line_to(c, x, y + girth * 0.16);
         cairo_close_path(c);
       };
       const double shade = 0.75 + 0.5 * (1 - (v + girth) / (2 * girth));
-      Cel(cr, scale, TonesOf(Scale(husk.base, shade), RgbHex(0x0a0410), RgbHex(0xffa060)), CelStyle{-2, -2, 1, 0, 0, 0.8, 1});
-      if (rng.Unit() < 0.35) StrokeLine(cr, {x + girth * 0.2, y + girth * 0.18, x, y + girth * 0.16}, RgbHex(0xff6020), 1.4);
+      Cel(cr, scale, TonesOf(Scale(husk.base, shade), RgbHex(0x0a0410), RgbHex(0xffa060)),
+          CelStyle{-2, -2, 1, 0, 0, 0.8, 1});
+      if (rng.Unit() < 0.35)
+        StrokeLine(cr, {x + girth * 0.2, y + girth * 0.18, x, y + girth * 0.16}, RgbHex(0xff6020), 1.4);
     }
   }
   // The shadow side of the whole pod.
@@ -239,7 +242,8 @@ void DrawDarkMoon(const Pic& pic) {
               const double lit = std::max(0.0, Dot(bent, light));
               Rgb col = Scale(RgbHex(0x9a9aa4), albedo * (0.08 + 1.2 * lit));
               // The wound: a rift across the face, glowing from inside.
-              const double rift = std::abs(y - 0.25 * std::sin(x * 3.2) - 0.1 + x * 0.35 + 0.06 * (Fbm(n * 9, 3, 1804) - 0.5));
+              const double rift =
+                  std::abs(y - 0.25 * std::sin(x * 3.2) - 0.1 + x * 0.35 + 0.06 * (Fbm(n * 9, 3, 1804) - 0.5));
               col = AddLight(col, RgbHex(0xff2010), std::exp(-rift * rift / 0.0016) * 1.4);
               col = AddLight(col, RgbHex(0xff4020), std::exp(-rift * rift / 0.02) * 0.35);
               col = AddLight(col, RgbHex(0xffe0a0), std::exp(-rift * rift / 0.0002));
@@ -298,5 +302,6 @@ void DrawSeedGate(const Pic& pic) {
   SetColor(cr, RgbHex(0x8a5a60));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  for (int k = 0; k < 12; ++k) RedLight(cr, cx + std::cos(k * 0.52 + 0.2) * r * 1.2, cy + std::sin(k * 0.52 + 0.2) * r * 1.2, 1.8);
+  for (int k = 0; k < 12; ++k)
+    RedLight(cr, cx + std::cos(k * 0.52 + 0.2) * r * 1.2, cy + std::sin(k * 0.52 + 0.2) * r * 1.2, 1.8);
 }

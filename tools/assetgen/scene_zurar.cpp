@@ -20,7 +20,8 @@ void CoralBranch(cairo_t* cr, double x, double y, double angle, double len, int 
   StrokeLine(cr, {x - w * 0.2, y - w * 0.2, x1 - w * 0.2, y1 - w * 0.2}, Mix(tint, WHITE, 0.5), w * 0.3);
   if (depth == 0) return;
   for (int k = 0; k < 2; ++k)
-    CoralBranch(cr, x1, y1, angle + (k ? 1 : -1) * rng.Between(0.25, 0.6), len * rng.Between(0.6, 0.8), depth - 1, rng, tint);
+    CoralBranch(cr, x1, y1, angle + (k ? 1 : -1) * rng.Between(0.25, 0.6), len * rng.Between(0.6, 0.8), depth - 1, rng,
+                tint);
 }
 
 // The Speaker standing: the mask, the crown of cables, robes of plates to the floor.
@@ -38,8 +39,9 @@ void SpeakerStanding(cairo_t* cr) {
   }
   // Robes: a long bell of plates.
   auto body = [&](cairo_t* c) {
-    PathSmooth(c, {cx, head + 10, cx + 26, head + 22, cx + 36, head + 70, cx + 50, 222, cx - 50, 222, cx - 34, head + 70,
-                   cx - 26, head + 22},
+    PathSmooth(c,
+               {cx, head + 10, cx + 26, head + 22, cx + 36, head + 70, cx + 50, 222, cx - 50, 222, cx - 34, head + 70,
+                cx - 26, head + 22},
                0.4);
   };
   Cel(cr, body, robe, CelStyle{-10, -3, 1.5, 3, 2.5, 0.8, 2.2});
@@ -50,7 +52,12 @@ void SpeakerStanding(cairo_t* cr) {
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
   for (int side = -1; side <= 1; side += 2)  // the high collar
-    Cel(cr, [&](cairo_t* c) { PathPolygon(c, {cx + side * 4.0, head + 26, cx + side * 12.0, head - 8, cx + side * 26.0, head, cx + side * 28.0, head + 28}); },
+    Cel(
+        cr,
+        [&](cairo_t* c) {
+          PathPolygon(c, {cx + side * 4.0, head + 26, cx + side * 12.0, head - 8, cx + side * 26.0, head,
+                          cx + side * 28.0, head + 28});
+        },
         robe, CelStyle{side < 0 ? -2.0 : -6.0, -3, 1, 0, 1.5, 0.8, 1.6});
   FaceLook mask;
   mask.jaw = 0.3;
@@ -97,7 +104,8 @@ void DrawChamber(const Pic& pic, const PlaceExtras& x) {
     cairo_save(cr);
     cairo_translate(cr, hx, hy);
     cairo_rotate(cr, k * M_PI / 6 + 0.2);
-    for (const auto& [color, width] : {std::pair{RgbHex(0x0a0610), 7.0}, std::pair{RgbHex(0x2e2038), 4.6}, std::pair{RgbHex(0x7a5a88), 1.2}}) {
+    for (const auto& [color, width] :
+         {std::pair{RgbHex(0x0a0610), 7.0}, std::pair{RgbHex(0x2e2038), 4.6}, std::pair{RgbHex(0x7a5a88), 1.2}}) {
       PathEllipse(cr, 0, width > 5 ? 0 : -0.8, 34, 11);
       SetColor(cr, color);
       cairo_set_line_width(cr, width);
@@ -136,7 +144,8 @@ void DrawLivingInterior(const Pic& pic) {
     const double ring = depth * 3.2;
     const double rib = std::pow(std::abs(std::sin(ring * M_PI)), 6) * Smooth(9, 3, depth);
     const double tissue = Fbm({std::cos(a) * 2.5, std::sin(a) * 2.5, depth * 3}, 4, 1101);
-    const double metal = Smooth(0.58, 0.62, Fbm({std::cos(a) * 1.5, std::sin(a) * 1.5, std::floor(ring) * 0.7}, 3, 1102));
+    const double metal =
+        Smooth(0.58, 0.62, Fbm({std::cos(a) * 1.5, std::sin(a) * 1.5, std::floor(ring) * 0.7}, 3, 1102));
     Rgb wall = Mix(RgbHex(0x3a1434), RgbHex(0x8a3a70), tissue);
     const double near = Smooth(10, 4, depth);  // far off, the passage melts into a haze
     wall = Mix(wall, Mix(RgbHex(0x30343e), RgbHex(0x70788a), tissue), metal * 0.85 * near);
@@ -156,9 +165,12 @@ void DrawLivingInterior(const Pic& pic) {
   Rng rng(1104);
   for (int i = 0; i < 5; ++i) {
     const double x0 = rng.Between(0, 416);
-    StrokeCurve(cr, {x0, -4, x0 + rng.Between(-20, 20), rng.Between(40, 90), x0 + rng.Between(-30, 30), rng.Between(120, 180)},
-                RgbHex(0x2a0a20), rng.Between(3, 6));
-    StrokeCurve(cr, {x0 - 1, -4, x0 + rng.Between(-20, 20) - 1, rng.Between(40, 90), x0 + rng.Between(-30, 30) - 1, rng.Between(120, 180)},
+    StrokeCurve(
+        cr, {x0, -4, x0 + rng.Between(-20, 20), rng.Between(40, 90), x0 + rng.Between(-30, 30), rng.Between(120, 180)},
+        RgbHex(0x2a0a20), rng.Between(3, 6));
+    StrokeCurve(cr,
+                {x0 - 1, -4, x0 + rng.Between(-20, 20) - 1, rng.Between(40, 90), x0 + rng.Between(-30, 30) - 1,
+                 rng.Between(120, 180)},
                 RgbHex(0xc06090), 1, 0.6);
   }
 }
@@ -172,7 +184,8 @@ void DrawSeaFloor(const Pic& pic) {
   Rng rng(2001);
   for (int i = 0; i < 6; ++i) {
     const double x = rng.Between(20, 400);
-    Beam(cr, x, -10, x - 60 + rng.Between(-20, 20), 200, rng.Between(8, 20), rng.Between(40, 70), RgbHex(0x80e0e0), 0.1);
+    Beam(cr, x, -10, x - 60 + rng.Between(-20, 20), 200, rng.Between(8, 20), rng.Between(40, 70), RgbHex(0x80e0e0),
+         0.1);
   }
   // The husk of the first seed, broken open and half buried, its ribs standing up.
   const Tones husk = TonesOf(RgbHex(0x2a4a50), RgbHex(0x020810), RgbHex(0x60e0d0));
@@ -198,8 +211,8 @@ void DrawSeaFloor(const Pic& pic) {
   });
   // Coral on the husk, fish passing, motes in the water.
   for (int i = 0; i < 6; ++i)
-    CoralBranch(cr, rng.Between(110, 330), rng.Between(170, 200), -M_PI / 2 + rng.Between(-0.6, 0.6), rng.Between(10, 20), 2, rng,
-                i % 2 ? RgbHex(0xd06048) : RgbHex(0xe0b0a0));
+    CoralBranch(cr, rng.Between(110, 330), rng.Between(170, 200), -M_PI / 2 + rng.Between(-0.6, 0.6),
+                rng.Between(10, 20), 2, rng, i % 2 ? RgbHex(0xd06048) : RgbHex(0xe0b0a0));
   for (int i = 0; i < 5; ++i) {
     const double fx = rng.Between(30, 390), fy = rng.Between(30, 130), s = rng.Between(3, 6);
     PathSmooth(cr, {fx - s * 2, fy, fx, fy - s * 0.7, fx + s * 1.6, fy, fx, fy + s * 0.7}, 0.5);
