@@ -32,12 +32,29 @@ void Ship(cairo_t* cr, double x, double water, double len, double list, const To
   cairo_save(cr);
   cairo_translate(cr, x, water);
   cairo_rotate(cr, list);
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {-len / 2, -10, len / 2 + 8, -14, len / 2, 6, -len / 2 + 6, 6}); }, t,
-      CelStyle{-3, -3, 1, 0, 1.2, 0.8, 1.6});
-  Cel(
-      cr, [&](cairo_t* c) { cairo_rectangle(c, -len * 0.3, -26, len * 0.22, 16); }, t,
-      CelStyle{-2, -2, 1, 0, 1, 0.8, 1.4});
-  StrokeLine(cr, {-len * 0.2, -26, -len * 0.2, -44}, t.line, 1.6);
+  // The hull: a raked bow on the right, a stripe along the sheer, the fire's light on its side.
+  auto hull = [&](cairo_t* c) {
+    PathPolygon(c, {-len / 2, -12, len / 2 - 6, -13, len / 2 + 10, -20, len / 2 - 2, 6, -len / 2 + 8, 6});
+  };
+  Cel(cr, hull, t, CelStyle{-3, -3, 1, 0, 1.5, 0.8, 1.6});
+  StrokeLine(cr, {-len / 2 + 2, -8, len / 2 - 4, -9}, t.light, 1.2, 0.7);
+  // The bridge house with lit windows, a funnel and a mast.
+  const double hx = -len * 0.32, hw = len * 0.24;
+  Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, hx, -30, hw, 18); }, t, CelStyle{-2, -2, 1, 0, 1, 0.8, 1.4});
+  Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, hx + hw * 0.1, -40, hw * 0.6, 10); }, t, CelStyle{-2, -2, 1, 0, 1, 0.8, 1.4});
+  for (int k = 0; k < 5; ++k) {
+    cairo_rectangle(cr, hx + 3 + k * hw / 5.2, -26, 3, 2);
+    SetColor(cr, k % 2 ? RgbHex(0xffd080) : RgbHex(0x604040));
+    cairo_fill(cr);
+  }
+  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {hx + hw + 4, -12, hx + hw + 6, -30, hx + hw + 14, -30, hx + hw + 14, -12}); },
+      TonesOf(RgbHex(0x6a2a28)), CelStyle{-2, -2, 1, 0, 0, 0.8, 1.4});
+  StrokeLine(cr, {len * 0.2, -13, len * 0.2, -40}, t.line, 1.6);
+  StrokeLine(cr, {len * 0.2, -38, -len * 0.3, -38}, t.line, 0.8, 0.7);
+  // Cargo on the deck.
+  for (int k = 0; k < 3; ++k)
+    Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, -len * 0.02 + k * 14, -21, 12, 8); }, TonesOf(RgbHex(0x7a3a2a)),
+        CelStyle{-1, -1, 0.8, 0, 0, 0.8, 1});
   cairo_restore(cr);
 }
 
