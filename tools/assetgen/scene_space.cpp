@@ -261,7 +261,7 @@ void DrawSeedGate(const Pic& pic) {
   PixelPass(pic, 0, 0, PLACE_W, PLACE_H, [&](double px, double py, Rgb& c) {
     const double dx = px - cx, dy = (py - cy) * 1.15, d = std::hypot(dx, dy);
     const double a = std::atan2(dy, dx);
-    const double ribs = 0.5 + 0.5 * std::cos(a * 18 + Fbm2(d / 40, a, 2, 2201) * 3);
+    const double ribs = 0.5 + 0.5 * std::cos(a * 18 + Fbm({d / 40, std::cos(a) * 2, std::sin(a) * 2}, 2, 2201) * 3);
     const double n = Fbm2(px / 30, py / 30, 4, 2202);
     Rgb wall = Mix(RgbHex(0x1a0c14), RgbHex(0x5a3040), ribs * 0.6 + n * 0.4);
     wall = AddLight(wall, RgbHex(0xff5020), 0.7 * std::exp(-(d - r) / 40) * (d > r ? 1 : 0));
@@ -278,7 +278,15 @@ void DrawSeedGate(const Pic& pic) {
               light = Mix(light, RgbHex(0x600818), Smooth(0.6, 1.0, d) * 0.8);
               c = Mix(light, Scale(light, 0.7), swirl * 0.4 * d);
             });
-  // The teeth, pointing in, lit by the light behind them.
+  // The gum the teeth are set in, then the teeth, pointing in, lit by the light behind them.
+  PathEllipse(cr, cx, cy, r * 1.0, r * 1.0);
+  SetColor(cr, RgbHex(0x1a0408));
+  cairo_set_line_width(cr, 16);
+  cairo_stroke(cr);
+  PathEllipse(cr, cx, cy, r * 0.99, r * 0.99);
+  SetColor(cr, RgbHex(0x6a1a24));
+  cairo_set_line_width(cr, 11);
+  cairo_stroke(cr);
   for (int k = 0; k < 22; ++k) {
     const double a = k * 2 * M_PI / 22, ca = std::cos(a), sa = std::sin(a);
     const double w = 0.13, len = (k % 2 ? 0.35 : 0.5) * r;
@@ -291,7 +299,7 @@ void DrawSeedGate(const Pic& pic) {
           cairo_curve_to(c, tx - sa * 3, ty + ca * 3, bx1 - ca * len * 0.5, by1 - sa * len * 0.5, bx1, by1);
           cairo_close_path(c);
         },
-        TonesOf(RgbHex(0xd8ccc0), RgbHex(0x402030), RgbHex(0xffd0a0)), CelStyle{-ca * 3, -sa * 3, 1.2, 0, 2, 0.9, 1.6});
+        TonesOf(RgbHex(0xe6d8b8), RgbHex(0x5a2a20), RgbHex(0xffd0a0)), CelStyle{-ca * 4, -sa * 4, 1.2, 0, 2, 0.9, 1.6});
   }
   // The ring's lips of plate.
   PathEllipse(cr, cx, cy, r * 1.06, r * 1.06);
