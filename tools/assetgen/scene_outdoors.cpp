@@ -41,13 +41,19 @@ void Ship(cairo_t* cr, double x, double water, double len, double list, const To
   // The bridge house with lit windows, a funnel and a mast.
   const double hx = -len * 0.32, hw = len * 0.24;
   Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, hx, -30, hw, 18); }, t, CelStyle{-2, -2, 1, 0, 1, 0.8, 1.4});
-  Cel(cr, [&](cairo_t* c) { cairo_rectangle(c, hx + hw * 0.1, -40, hw * 0.6, 10); }, t, CelStyle{-2, -2, 1, 0, 1, 0.8, 1.4});
+  Cel(
+      cr, [&](cairo_t* c) { cairo_rectangle(c, hx + hw * 0.1, -40, hw * 0.6, 10); }, t,
+      CelStyle{-2, -2, 1, 0, 1, 0.8, 1.4});
   for (int k = 0; k < 5; ++k) {
     cairo_rectangle(cr, hx + 3 + k * hw / 5.2, -26, 3, 2);
     SetColor(cr, k % 2 ? RgbHex(0xffd080) : RgbHex(0x604040));
     cairo_fill(cr);
   }
-  Cel(cr, [&](cairo_t* c) { PathPolygon(c, {hx + hw + 4, -12, hx + hw + 6, -30, hx + hw + 14, -30, hx + hw + 14, -12}); },
+  Cel(
+      cr,
+      [&](cairo_t* c) {
+        PathPolygon(c, {hx + hw + 4, -12, hx + hw + 6, -30, hx + hw + 14, -30, hx + hw + 14, -12});
+      },
       TonesOf(RgbHex(0x6a2a28)), CelStyle{-2, -2, 1, 0, 0, 0.8, 1.4});
   StrokeLine(cr, {len * 0.2, -13, len * 0.2, -40}, t.line, 1.6);
   StrokeLine(cr, {len * 0.2, -38, -len * 0.3, -38}, t.line, 0.8, 0.7);
