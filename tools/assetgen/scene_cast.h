@@ -1,5 +1,5 @@
 // The two halves of the cast, drawn in two files: the crew and the machine side (NIVE, the Warden,
-// the Speaker and ZURAR). Shared by scene_cast.cpp and scene_beings.cpp only.
+// the Speaker and ZURAR). Shared by scene_cast.cpp, scene_crew.cpp and scene_beings.cpp only.
 #pragma once
 
 #include "scene.h"
