@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -148,6 +149,55 @@ TEST_F(ArtTest, PicturesAndTheirCellsAllDiffer) {
           EXPECT_NE(cell, other) << Where(0, l.picture, column, row) << " repeats an earlier cell";
         cells.push_back(std::move(cell));
       }
+  }
+}
+
+// A story picture laid over another must meet it without a seam: along its edge it shows what the
+// picture under it shows there. The expression details and the inserts are the very picture they
+// cover, drawn with one thing changed, so their outer ring of pixels must match.
+TEST_F(ArtTest, StoryDetailsMeetThePicturesUnderThem) {
+  struct Overlay {
+    int detail;
+    SheetArray underArray;
+    int under, x, y;  // where the detail's corner lies on the picture under it
+    int cellX, cellW;  // the part of the detail laid (VISU 2 has two cells)
+  };
+  const Overlay overlays[] = {
+      {23, SHEET_VISU, 3, 40, 25, 0, 75},   {27, SHEET_VISU, 10, 60, 40, 0, 75}, {31, SHEET_VISU, 4, 45, 45, 0, 90},
+      {35, SHEET_VISU, 5, 60, 65, 0, 80},   {36, SHEET_VISU, 5, 60, 65, 0, 80},  {2, SHEET_VISU, 1, 80, 50, 0, 80},
+      {2, SHEET_VISU, 1, 80, 50, 80, 80},    {20, SHEET_VIS, 1, 40, 0, 0, 330},   {21, SHEET_VIS, 1, 40, 0, 0, 330},
+      {22, SHEET_VIS, 1, 40, 0, 0, 330},    {34, SHEET_VIS, 1, 40, 0, 0, 330},   {26, SHEET_VIS, 1, 20, 140, 0, 100},
+      {29, SHEET_VISU, 22, 125, 0, 0, 70},  {33, SHEET_VIS, 1, 175, 0, 0, 70},   {24, SHEET_VIS, 3, 115, 80, 0, 95},
+      {32, SHEET_VIS, 3, 115, 80, 0, 95},   {25, SHEET_VIS, 8, 235, 65, 0, 75},  {28, SHEET_VIS, 8, 235, 65, 0, 75},
+      {30, SHEET_VIS, 7, 260, 50, 0, 145},
+  };
+  for (const Overlay& o : overlays) {
+    const Surface* detail = SheetSurface(SHEET_VISU, o.detail);
+    const Surface* under = SheetSurface(o.underArray, o.under);
+    ASSERT_TRUE(detail && under) << o.detail;
+    const int w = o.cellW, h = detail->height;
+    int differ = 0, ring = 0;
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < under->width && y < under->height; };
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) {
+        const int ux = o.x + i, uy = o.y + j;
+        // An edge pixel counts where the picture under it goes on past that edge: a seam there
+        // would show.
+        const bool seen = (i == 0 && inside(ux - 1, uy)) || (j == 0 && inside(ux, uy - 1)) ||
+                          (i == w - 1 && inside(ux + 1, uy)) || (j == h - 1 && inside(ux, uy + 1));
+        if (!seen) continue;
+        ++ring;
+        const Colour a = detail->pixels[static_cast<size_t>(j) * detail->width + o.cellX + i];
+        const Colour b = under->pixels[static_cast<size_t>(uy) * under->width + ux];
+        for (int shift = 0; shift < 24; shift += 8)
+          if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) > 8) {
+            ++differ;
+            break;
+          }
+      }
+    EXPECT_GT(ring, 0) << "VISU " << o.detail;
+    EXPECT_EQ(differ, 0) << "VISU " << o.detail << " (cell at " << o.cellX << ") differs along " << differ << " of "
+                         << ring << " edge pixels from the picture under it";
   }
 }
 

@@ -66,7 +66,7 @@ struct StageSheetLayout {
 };
 StageSheetLayout StageSheetLayoutOf(int sheet);  // sheets 1..5
 
-// story.cpp
+// story.cpp (the drawing itself is in the scene_*.cpp files)
 void DrawIllustration(Canvas& canvas, int index);   // VISU: portraits and inserts
 void DrawSceneBackground(Canvas& canvas, int index);  // VIS: scene backgrounds
 void DrawEarth(Canvas& canvas);                     // HAI 10
@@ -112,3 +112,5 @@ bool WriteMapPreviews(const std::string& dir);
 // The family contact sheets gfx/contact-{effects,player,tiles,banners}.png of a written data
 // folder, for reviewing the art by eye. False when a file cannot be written.
 bool WriteFamilyContactSheets(const std::string& dataDir);
+// contact_scenes.cpp: gfx/contact-scenes.png, the story art as written and as the game composes it.
+bool WriteSceneContactSheet(const std::string& dataDir);

@@ -348,6 +348,7 @@ int main(int argc, char** argv) {
     if (contact.empty()) contact = BuildContactSheet(checked);
     WriteFile(dir / "gfx" / "contact.png", contact);
     if (dir == dirs.front()) WriteFamilyContactSheets(dir.string());
+    if (dir == dirs.front()) WriteSceneContactSheet(dir.string());
     if (dir == dirs.front()) WriteEnemyContactSheets((dir / "gfx").string());
   }
   if (!zoo.empty() && !WriteZooMaps(zoo.string())) return 1;
