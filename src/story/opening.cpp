@@ -2,20 +2,13 @@
 // rises over the Earth, the prologue scrolls into place and holds; any press ends it.
 #include "enemies/enemies.h"
 #include "platform/platform.h"
-#include "player/player.h"
 #include "render/render.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "story/craft.h"
 #include "story/story.h"
 
 namespace {
-
-// The craft is held in the ship's globals while the opening runs.
-double& CraftX() { return PlayerX; }
-double& CraftY() { return PlayerY; }
-double& CraftWidth() { return PlayerDirX; }
-double& CraftHeight() { return PlayerDirY; }
-Integer& CraftFrame() { return PlayerBank; }
 
 void ToggleCraftFrame() {
   if (FrameCounter % 2 == 0) CraftFrame() = static_cast<Integer>(CraftFrame() == 0 ? 1 : 0);
@@ -30,7 +23,7 @@ void StretchCraft(Surface& target, int x, int y, int w, int h) {
 }  // namespace
 
 void RunOpening() {
-  double& step = SceneVars[0];
+  double& step = SceneVars[SCENE_STEP];
   switch (static_cast<int>(step)) {
     case 0:
       ClearSceneSlots();
@@ -95,12 +88,12 @@ void RunOpening() {
         LayerMapRow[1] = static_cast<Integer>(LayerMapRow[1] - 1);
         if (LayerMapRow[1] < 30) {
           LayerMapRow[1] = 30;
-          SceneVars[1] = 0;
+          SceneVars[SCENE_OPENING_HOLD] = 0;
           step = 11;
         }
       } else {
-        SceneVars[1] += 1;
-        if (SceneVars[1] > 300) step = 949;
+        SceneVars[SCENE_OPENING_HOLD] += 1;
+        if (SceneVars[SCENE_OPENING_HOLD] > 300) step = 949;
       }
       break;
     case 949:
@@ -110,10 +103,9 @@ void RunOpening() {
     case 950:
       step = 0;
       GameMode = MODE_TITLE;
-      SceneVars[1] = 0;
+      SceneVars[SCENE_OPENING_HOLD] = 0;
       ScreenCounters[0] = 0;
-      CraftX() = CraftY() = CraftWidth() = CraftHeight() = 0;
-      CraftFrame() = 0;
+      ClearCraft();
       ClearSceneSlots();
       break;
     default: break;
