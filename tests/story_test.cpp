@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "render/render.h"
+#include "shell/game_state.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "story/message_metrics.h"
@@ -44,17 +45,12 @@ class StoryTest : public FakeHostTest {
     DataFolder = ORVANTE_DATA_DIR;
     std::string error;
     ASSERT_TRUE(LoadStory(DataPath("story.txt"), error)) << error;
-    for (Integer& b : ButtonNow) b = 0;
-    for (Integer& b : ButtonPrev) b = 0;
-    for (Integer& t : TestSwitches) t = 0;
-    for (double& v : SceneVars) v = 0;
-    for (Integer& v : ScriptVars) v = 0;
+    ResetGameState();
+    // Music and sound on, so that the codes' calls reach the host.
     const Integer defaults[21] = {2, 30, 0, 0, 0, 1, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 1, 2, 3, 4};
     for (int i = 0; i < 21; ++i) Settings[i] = defaults[i];
     Difficulty = 2;
     FrameWait = 30;
-    SoundHoldFrames = 0;
-    ReleaseAllKeys();
     KeyCodes[0] = CONFIRM_KEY;
     KeyCodes[1] = 88;
     KeyCodes[2] = 67;
@@ -62,8 +58,7 @@ class StoryTest : public FakeHostTest {
     JoyId = -1;
     UpdateJoystickButtons();
     GameMode = MODE_EVENT;
-    MESWI.visible = false;
-    for (Surface* s : {&MSCREEN, &DISPLAY, &MASTER[1], &DEMODIS, &MESWI}) ClearSurface(*s);
+    ClearSurface(MESWI);  // the reset hides the window; this wipes what earlier tests typed
   }
   static void Hold(std::initializer_list<Long> keys) {
     ReleaseAllKeys();

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
 
 // The hatch stays shut longer and opens for less time as the core weakens.
 void TightenHatchTiming(EnemySlot& e, const EnemySlot& core) {
@@ -120,7 +119,7 @@ void UpdateShieldHatch(Integer slot) {
       if (e.vx == 0) {
         RestAt(e);
         phase = 1;
-        SceneVars[20] = 1.0;
+        SceneVars[SCENE_CLOCK_HOLD] = 1.0;
         StageTimer = 6411;
         StageSection = 4;
         PlayMusic(9);
@@ -209,7 +208,7 @@ void UpdateBossTurret(Integer slot) {
   EnemySlot& e = Enemies[slot];
   CarryWithLayer(e);
   BlinkWith(e, BossCore());
-  if (EnemyAt(ScriptVars[1]).counters[0] < 1) return;
+  if (EnemyAt(ScriptVars[SCRIPT_BOSS_BODY]).counters[0] < 1) return;
   Integer& c2 = e.counters[2];
   const Integer c1 = e.counters[1];
   ++c2;
@@ -225,7 +224,7 @@ void UpdateSolidTower(Integer slot) {
   EnemySlot& e = Enemies[slot];
   CarryWithLayer(e);
   BlinkWith(e, BossCore());
-  if (EnemyAt(ScriptVars[1]).counters[0] < 1) return;
+  if (EnemyAt(ScriptVars[SCRIPT_BOSS_BODY]).counters[0] < 1) return;
   Integer& c2 = e.counters[2];
   const Integer c1 = e.counters[1];
   ++c2;

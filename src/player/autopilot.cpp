@@ -13,7 +13,6 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 
-bool AutopilotOn = false;
 
 namespace {
 
@@ -61,7 +60,7 @@ bool Hurtable(const EnemySlot& e) {
 // The enemy to line up with: an exposed boss core first, else the nearest one that takes damage
 // (or, failing that, the nearest targetable one).
 const EnemySlot* ChooseTarget() {
-  const EnemySlot& core = EnemyAt(ScriptVars[0]);
+  const EnemySlot& core = EnemyAt(ScriptVars[SCRIPT_BOSS_CORE]);
   if (core.isBoss == -1 && core.active != 0 && core.vulnerable == -1 && core.intangible == 0) return &core;
   const EnemySlot* best = nullptr;
   double bestScore = 1e9;

@@ -34,7 +34,7 @@ void BandTwice(int x, int y, int w, int h, int sx, int sy) {
 // While the boss core flashes from a hit, the whole front layer (the boss is built of it) flashes
 // white with it.
 void FrontLayerWithBossFlash() {
-  const EnemySlot& core = EnemyAt(ScriptVars[0]);
+  const EnemySlot& core = EnemyAt(ScriptVars[SCRIPT_BOSS_CORE]);
   if (core.counters[15] > 0 && FrameCounter % 2 == 0 && core.isBoss == -1)
     BitBlt(DISPLAY, 0, 0, 544, 544, MASTER[2], LayerOffsetX[1], LayerOffsetY[1], SRCPAINT);
   else
@@ -42,8 +42,8 @@ void FrontLayerWithBossFlash() {
 }
 
 void Stage2Object() {
-  BitBlt(DISPLAY, ScriptVars[2], ScriptVars[3], 287, 32, TOKUM[12], 0, 32 * ScriptVars[4], SRCAND);
-  BitBlt(DISPLAY, ScriptVars[2], ScriptVars[3], 287, 32, TOKU[12], 0, 32 * ScriptVars[4], SRCINVERT);
+  BitBlt(DISPLAY, ScriptVars[SCRIPT_OBJECT_X], ScriptVars[SCRIPT_OBJECT_Y], 287, 32, TOKUM[12], 0, 32 * ScriptVars[SCRIPT_OBJECT_FRAME], SRCAND);
+  BitBlt(DISPLAY, ScriptVars[SCRIPT_OBJECT_X], ScriptVars[SCRIPT_OBJECT_Y], 287, 32, TOKU[12], 0, 32 * ScriptVars[SCRIPT_OBJECT_FRAME], SRCINVERT);
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ void DrawBlasts() {
 void DrawShip() {
   const int x = nearest(PlayerX), y = nearest(PlayerY);
   const int sy = 32 * PlayerBank;
-  const bool a = OddRounded(SceneVars[10]) || PlayerInvulnerable != -1;
-  const bool b = !(SceneVars[12] > 0) || OddRounded(SceneVars[12]);
+  const bool a = OddRounded(SceneVars[SCENE_SAFE_FRAMES]) || PlayerInvulnerable != -1;
+  const bool b = !(SceneVars[SCENE_SHIP_BLINK] > 0) || OddRounded(SceneVars[SCENE_SHIP_BLINK]);
   if ((a && b) || PlayerState != 0) {
     DrawWhiteKey(x, y, 48, 32, PLM, PL, 0, sy);
   } else {
@@ -105,7 +105,7 @@ void DrawGuarders() {
     const int x = nearest(GuarderX[i]), y = nearest(GuarderY[i]);
     const int sx = 24 * GuarderFrame[i], sy = 24 * i;
     if (mask != nullptr && picture != nullptr) {
-      if (!(SceneVars[13] > 0) || OddRounded(SceneVars[13]))
+      if (!(SceneVars[SCENE_GUARDER_BLINK] > 0) || OddRounded(SceneVars[SCENE_GUARDER_BLINK]))
         DrawWhiteKey(x, y, 24, 24, *mask, *picture, sx, sy);
       else
         BitBlt(DISPLAY, x, y, 24, 24, *mask, sx, sy, SRCPAINT);
@@ -156,17 +156,17 @@ void ComposeFrame(Integer present) {
   DrawGuarders();
   DrawPlayerShots();
   DrawEnemyShots();
-  if (SceneVars[7] > 0) {
+  if (SceneVars[SCENE_WHITE_FLASH] > 0) {
     DrawBox(DISPLAY, 0, 0, 480, 480, PaletteColor(15), true);
-    SceneVars[7] -= 1;
-    if (!(SceneVars[7] > 0)) SceneVars[7] = 0;
+    SceneVars[SCENE_WHITE_FLASH] -= 1;
+    if (!(SceneVars[SCENE_WHITE_FLASH] > 0)) SceneVars[SCENE_WHITE_FLASH] = 0;
   }
   if (StageNumber > 0) DrawStatus();
   if (StageNumber == 13) {
     BitBlt(DISPLAY, 0, LayerMapRow[1], 544, 544, MASTER[2], 0, 0, SRCAND);
     BitBlt(DISPLAY, 0, LayerMapRow[1], 544, 544, MASTER[1], 0, 0, SRCINVERT);
   }
-  if (SceneVars[9] == 1.0) DrawBlackKey(80, 200, 330, 65, MOJIM[7], MOJI[7], 0, 0);
+  if (SceneVars[SCENE_CLEAR_BANNER] == 1.0) DrawBlackKey(80, 200, 330, 65, MOJIM[7], MOJI[7], 0, 0);
   if (DemoPlay == -1 && GameMode == MODE_STAGE) {
     DrawText(DISPLAY, "DEMO PLAY", 20, 9, 182, 242, 1);
     DrawText(DISPLAY, "DEMO PLAY", 20, 15, 180, 240, 1);

@@ -1,5 +1,4 @@
-// Text on picture surfaces, speaker portraits and the random-number routine.
-#include <random>
+// Text on picture surfaces and speaker portraits.
 #include <string>
 #include <unordered_map>
 
@@ -74,16 +73,4 @@ void DrawPortrait(int face, int side) {
     if (Surface* p = SheetSurface(SHEET_VISU, face))
       BitBlt(MASTER[1], x0 + d.dx, d.dy, d.w, d.h, *p, 0, 0, SRCCOPY);
   }
-}
-
-namespace {
-std::mt19937_64 RandomSource{1};
-}
-
-void SeedRandom(uint64_t seed) { RandomSource.seed(seed); }
-
-Integer RandomInt(int low, int high) {
-  // r in [0, 1) from the top 53 bits, the same on every machine.
-  const double r = static_cast<double>(RandomSource() >> 11) * (1.0 / 9007199254740992.0);
-  return static_cast<Integer>(static_cast<long>(std::floor((high - low + 1) * r)) + low);
 }

@@ -11,8 +11,6 @@
 #include "stage/stage.h"
 #include "story/story.h"
 
-std::string DataFolder = "d";
-
 std::string DataPath(const std::string& file) { return DataFolder + "/" + file; }
 
 namespace {

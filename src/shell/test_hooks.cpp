@@ -84,8 +84,7 @@ void StartAskedStage() {
   ScreenCounters[3] = 0;
   FireInterval[0] = WeaponFireInterval[10];
   FireInterval[1] = FireInterval[2] = WeaponFireInterval[1];
-  for (Integer& v : ScriptVars) v = 0;
-  for (int i = 0; i <= 10; ++i) SceneVars[i] = 0.0;
+  ClearSharedCounters();
   StageNumber = static_cast<Integer>(Asked.startStage);
   StageSection = static_cast<Integer>(Asked.startSection);
   ScreenCounters[0] = 0;

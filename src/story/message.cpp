@@ -10,10 +10,6 @@
 #include "story/scene_layout.h"
 #include "story/story.h"
 
-std::string ScriptText[3];
-std::string SpeakerNames[11];
-int MessagePenX, MessagePenY, MessageInk = 15;
-
 namespace {
 
 constexpr int CONFIRM = 10;  // the SHOT button turns the pages
