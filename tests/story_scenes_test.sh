@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every story scene played as the event select plays it, with SHOT pressed every 40 frames (the
 # test pilot's reading pace): each must end and return to the event select within its frame
-# budget. Then the start-up refuses a missing, cut-short or broken story file, naming it.
+# budget. A recorded new game from the title reads the first scene through to the stage. Then
+# the start-up refuses a missing, cut-short or broken story file, naming it.
 set -euo pipefail
 bin=$1
 data=$2
@@ -26,6 +27,17 @@ play() {  # scene difficulty
 for scene in 0 1 2 3 4 5 6 7; do play $scene 2; done
 for difficulty in 2 1 0; do play 8 $difficulty; done
 echo "scenes end (frames):$report"
+
+# From the logo and the title, START: the first scene (mode 9) is read, page by page, to the
+# stage start banner (2) and the stage (0).
+replays=$(cd "$(dirname "$0")" && pwd)/replays
+"$bin" --headless --data "$tmp/d" --input "$replays/story_start.rec" --frames 2600 --stats "$tmp/s.json"
+started=$(modes "$tmp/s.json")
+[ "$started" = "11 5 1 9 2 0 " ] || { echo "a new game did not read its way to the stage: $started"; exit 1; }
+read_from=$(grep -o '"frame": [0-9]*, "mode": 9' "$tmp/s.json" | grep -o '[0-9]*' | head -1)
+read_to=$(grep -o '"frame": [0-9]*, "mode": 2' "$tmp/s.json" | grep -o '[0-9]*' | head -1)
+[ $((read_to - read_from)) -gt 1000 ] || { echo "the first scene lasted only $((read_to - read_from)) frames"; exit 1; }
+echo "a new game reads scene 0 in $((read_to - read_from)) frames"
 
 # The start-up's story file: missing, cut short, broken. Each ends the program with status 1 and
 # a message that names the file (and the line, when there is one).
