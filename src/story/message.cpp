@@ -9,6 +9,7 @@
 #include "story/message_metrics.h"
 #include "story/scene_layout.h"
 #include "story/story.h"
+#include "story/story_file.h"
 
 namespace {
 
@@ -76,9 +77,7 @@ void TypeNext(Surface& window, const std::vector<std::string>& chars) {
     return;
   }
   const char code = c[0];
-  const int digits = code == 'D' || code == 'S' || code == 'M' || code == 'G' ? 2
-                   : code == 'J' ? 1 : code == 'F' ? 4 : 0;
-  position = static_cast<Integer>(position + digits);
+  position = static_cast<Integer>(position + MarkupDigits(static_cast<unsigned char>(code)));
   switch (code) {
     case '&':
       NewLine();
