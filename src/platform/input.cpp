@@ -81,7 +81,7 @@ void PollInput() {
   if (KeyLatch[2] == 2 || (JoyButtonMask[2] & JoyButtons) != 0) ButtonNow[9] = 1;
   if (KeyLatch[3] == 4 || (JoyButtonMask[3] & JoyButtons) != 0) ButtonNow[12] = 1;
   if (KeyLatch[3] == 8 || (JoyButtonMask[4] & JoyButtons) != 0) ButtonNow[11] = 1;
-  AutopilotButtons();
+  if (ExtraButtonSource != nullptr) ExtraButtonSource();
 }
 
 namespace {

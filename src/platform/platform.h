@@ -25,6 +25,10 @@ inline bool ButtonPressed(int b) { return ButtonNow[b] == 1 && ButtonPrev[b] == 
 void InitJoystick(Long margin);
 void UpdateJoystickButtons();
 void PollInput();
+// A source of buttons besides the keyboard and the joystick (a test pilot). The shell installs
+// it; PollInput lets it change this frame's buttons after reading the devices.
+using ButtonSource = void (*)();
+extern ButtonSource ExtraButtonSource;
 // The main window's key handlers (the key table: commands and weapon letters).
 void HandleKeyDown(Long key);
 void HandleKeyUp(Long key);

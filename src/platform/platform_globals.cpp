@@ -12,6 +12,8 @@ Long JoyXLow, JoyXHigh, JoyYLow, JoyYHigh;
 Long JoyButtons;
 Long JoyButtonMask[6];
 std::bitset<256> KeysHeld;
+// Installed for the run by the shell (a choice of the run, not game state).
+ButtonSource ExtraButtonSource = nullptr;
 
 Integer MusicLoops;
 Integer SoundHoldFrames;

@@ -80,11 +80,11 @@ const EnemySlot* ChooseTarget() {
 }  // namespace
 
 void AutopilotButtons() {
-  if (AutopilotOn && (GameMode == MODE_EVENT || GameMode == MODE_EVENT_LOADED || GameMode == MODE_SCENE)) {
+  if (GameMode == MODE_EVENT || GameMode == MODE_EVENT_LOADED || GameMode == MODE_SCENE) {
     ButtonNow[10] = FramesRun % 40 == 0 ? 1 : 0;
     return;
   }
-  if (!AutopilotOn || GameMode != MODE_STAGE || DemoPlay == TRUE_VALUE || PlayerState != 0) return;
+  if (GameMode != MODE_STAGE || DemoPlay == TRUE_VALUE || PlayerState != 0) return;
   for (int b : {2, 4, 6, 8, 12}) ButtonNow[b] = 0;
   ButtonNow[10] = 1;
 

@@ -73,8 +73,8 @@ Integer FindFreePlayerShot();
 // What a shot turns into when it ends: cause 0 an enemy or its time, 1 terrain.
 void EndPlayerShot(Integer slot, Integer cause);
 
-// The test pilot: when on, it sets the buttons of stage play after every PollInput.
-extern bool AutopilotOn;
+// The test pilot: installed as a button source, it sets the buttons of stage play after every
+// PollInput.
 void AutopilotButtons();
 
 extern Integer Lives;

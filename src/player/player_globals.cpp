@@ -19,9 +19,6 @@ Integer Lives;
 Long ShipsLost;
 Long Score, ExtendCount;
 
-// Whether the test pilot flies: a choice of the run, not game state.
-bool AutopilotOn = false;
-
 void VisitPlayerState(StateVisitor& v) {
   v(PlayerX);
   v(PlayerY);
