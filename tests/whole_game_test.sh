@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The whole game flown by the test pilot, invincible: stages 1 to 6 each reach their end, the
-# staff-roll run follows and ends in its scene; the extra stage 7 reaches its end too. Each within
-# a frame budget (a stage that stalls, a boss that cannot be beaten, fails here).
+# story scenes between them are played (the pilot presses SHOT every 40 frames in a scene), the
+# staff-roll run follows, its scene ends on the title; the extra stage 7 reaches its end too. Each
+# within a frame budget (a stage that stalls, a boss that cannot be beaten, a scene that waits
+# forever, fails here).
 set -euo pipefail
 bin=$1
 data=$2
@@ -11,13 +13,18 @@ cp -r "$data" "$tmp/d"
 
 modes() { grep -o '"modes": \[[^]]*\]' "$1" | grep -o '"mode": [0-9]*' | awk '{print $2}' | tr '\n' ' '; }
 
-# Stages 1..6: six stage ends (event scene 9), the staff roll, then its scene (7).
-"$bin" --headless --seed 1 --data "$tmp/d" --start-stage 1 --switch 0 --autopilot --frames 50000 \
+# Stages 1..6: six stage ends (event scene 9, shown: the data folder has no settings, so events
+# are on), the staff roll, then its scene (7) and the title (1).
+"$bin" --headless --seed 1 --data "$tmp/d" --start-stage 1 --switch 0 --autopilot --frames 62000 \
   --stats "$tmp/main.json"
 main=$(modes "$tmp/main.json")
 events=$(echo "$main" | tr ' ' '\n' | grep -c '^9$' || true)
-[ "$events" -ge 6 ] || { echo "main game: only $events stage ends in 50000 frames: $main"; exit 1; }
-echo "$main" | grep -q ' 7 ' || { echo "main game: the staff-roll run never ended in its scene: $main"; exit 1; }
+[ "$events" -ge 6 ] || { echo "main game: only $events stage ends in 62000 frames: $main"; exit 1; }
+echo "$main" | grep -q ' 7 1 ' || { echo "main game: the staff-roll run's scene never reached the title: $main"; exit 1; }
+# Each event scene was played, not skipped: it lasted more than 400 frames.
+short=$(grep -o '"frame": [0-9]*, "mode": [0-9]*' "$tmp/main.json" | awk '{gsub(",", ""); print $2, $4}' |
+  awk 'prev == 9 && $1 - start < 400 {print start} {if ($2 == 9) start = $1; prev = $2}')
+[ -z "$short" ] || { echo "main game: event scenes skipped (began at frames $short): $main"; exit 1; }
 
 # The extra stage.
 "$bin" --headless --seed 1 --data "$tmp/d" --start-stage 7 --switch 0 --autopilot --frames 26000 \

@@ -25,9 +25,10 @@ settings() {
   : > "$out"
   for v in "$@"; do printf "\\x$(printf %02x $((v & 255)))\\x$(printf %02x $(((v >> 8) & 255)))" >> "$out"; done
 }
-# Frame wait 0 (the run goes flat out), both clear records NORMAL (EXTRA and MUSIC offered),
-# a game saved at stage 3, scale 1.
-play_settings() { settings "$tmp/d/data.dat" 2 0 0 0 0 1 1 1 2 0 12 12 1 0 0 3 2 1 2 3 4; }
+# Frame wait 0 (the run goes flat out), event scenes skipped (the game-over replay presses START
+# and then nothing, which would leave it reading the first scene), both clear records NORMAL
+# (EXTRA and MUSIC offered), a game saved at stage 3, scale 1.
+play_settings() { settings "$tmp/d/data.dat" 2 0 0 0 1 1 1 1 2 0 12 12 1 0 0 3 2 1 2 3 4; }
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
 
 # shoot NAME REPLAY FRAME [options...]: the window after FRAME, to $tmp/NAME.png.

@@ -1,7 +1,8 @@
 // The test pilot (--autopilot): it holds SHOT, lines the ship up with the boss core or the
 // nearest enemy it can hurt, keeps to the left of its target where the field allows, sends the
 // guarders after targets it cannot reach, and swerves from enemy shots, bodies and terrain ahead
-// as far as a short look-ahead allows. It reads only the game's own state, so a run with the
+// as far as a short look-ahead allows. Between the stages it reads on through the story scenes,
+// pressing SHOT once every 40 frames. It reads only the game's own state, so a run with the
 // pilot replays exactly.
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,10 @@ const EnemySlot* ChooseTarget() {
 }  // namespace
 
 void AutopilotButtons() {
+  if (GameMode == MODE_EVENT || GameMode == MODE_EVENT_LOADED || GameMode == MODE_SCENE) {
+    ButtonNow[10] = FramesRun % 40 == 0 ? 1 : 0;
+    return;
+  }
   if (GameMode != MODE_STAGE || DemoPlay == TRUE_VALUE || PlayerState != 0) return;
   for (int b : {2, 4, 6, 8, 12}) ButtonNow[b] = 0;
   ButtonNow[10] = 1;

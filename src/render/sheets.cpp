@@ -93,7 +93,8 @@ bool LoadSheets(const std::string& dataFolder, std::string& error) {
         !LoadOne(gfx, SHEET_ARRAYS[p.array].pair, p.index, p.width, p.height, error))
       return false;
   }
-  // The message window is shown from its picture.
+  // The message window is shown from its picture, which every clear brings back.
   MESWI.background = RGB(0, 0, 128);
+  MESWI.picture = MESWI.pixels;
   return true;
 }

@@ -21,7 +21,12 @@ void ResizeSurface(Surface& s, int width, int height) {
   s.pixels.assign(static_cast<size_t>(s.width) * s.height, s.background);
 }
 
-void ClearSurface(Surface& s) { std::fill(s.pixels.begin(), s.pixels.end(), s.background); }
+void ClearSurface(Surface& s) {
+  if (!s.picture.empty() && s.picture.size() == s.pixels.size())
+    std::copy(s.picture.begin(), s.picture.end(), s.pixels.begin());
+  else
+    std::fill(s.pixels.begin(), s.pixels.end(), s.background);
+}
 
 namespace {
 

@@ -23,6 +23,8 @@ struct Surface {
   int width = 0, height = 0;
   Colour background = BLACK;  // what Clear fills with
   std::vector<Colour> pixels;  // width x height, row by row
+  std::vector<Colour> picture; // what a clear restores, when it has the surface's size (the
+                               // message window keeps its frame); otherwise the background
   bool visible = false;       // shown in the window (MSCREEN, MESWI)
   int left = 0, top = 0;      // position in the window's client area when visible
 };
@@ -36,7 +38,7 @@ enum Rop : uint8_t {
 
 // Gives a surface a new size; the content becomes the background colour.
 void ResizeSurface(Surface& s, int width, int height);
-// Fills the whole surface with its background colour.
+// Fills the whole surface with its background colour, or restores its picture.
 void ClearSurface(Surface& s);
 
 // Copies a w x h rectangle. Whatever falls outside the source or the destination is not drawn.

@@ -22,6 +22,7 @@ constexpr const char* USAGE =
     "               [--frame-log FILE]\n"
     "               [--window-screenshot F:PATH]... [--scale 1|2|3]\n"
     "               [--test-mode] [--switch N]... [--difficulty 0|1|2] [--start-stage S[:SECTION]]\n"
+    "               [--start-event N]\n"
     "               [--autopilot]\n";
 
 bool ParseLong(const char* text, long low, long high, long& out) {
@@ -64,6 +65,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--switch" && ParseLong(v, 0, 9, n)) { ask.switches.push_back(static_cast<int>(n)); ++i; }
     else if (a == "--difficulty" && ParseLong(v, 0, 2, n)) { ask.difficulty = static_cast<int>(n); ++i; }
     else if (a == "--scale" && ParseLong(v, 1, 3, n)) { ask.windowScale = static_cast<int>(n); ++i; }
+    else if (a == "--start-event" && ParseLong(v, 0, 8, n)) { ask.startEvent = static_cast<int>(n); ++i; }
     else if (a == "--start-stage") {
       const std::string text = v;
       const size_t colon = text.find(':');

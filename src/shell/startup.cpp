@@ -9,17 +9,26 @@
 #include "shell/shell.h"
 #include "shell/test_hooks.h"
 #include "stage/stage.h"
+#include "story/story.h"
 
 std::string DataPath(const std::string& file) { return DataFolder + "/" + file; }
+
+namespace {
+
+[[noreturn]] void StartUpFailed(const std::string& error) {
+  std::fprintf(stderr, "orvante: %s\n", error.c_str());
+  TheHost->MessageBox(error, "ORVANTE ZURAR");
+  ExitGame(1);
+}
+
+}  // namespace
 
 void LoadMainWindow() {
   // The sheets live on the hidden windows; they are decoded once, before anything draws.
   std::string error;
-  if (!LoadSheets(DataFolder, error)) {
-    std::fprintf(stderr, "orvante: %s\n", error.c_str());
-    TheHost->MessageBox(error, "ORVANTE ZURAR");
-    ExitGame(1);
-  }
+  if (!LoadSheets(DataFolder, error)) StartUpFailed(error);
+  // The story's words, read once; the scenes and the scripted stages print them.
+  if (!LoadStory(DataPath("story.txt"), error)) StartUpFailed(error);
   SizeWorkingSurfaces();
   RequireFile("bg.map");
   LoadBackMap(DataPath("bg.map"));

@@ -11,6 +11,7 @@
 #include "render/render.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "story/story.h"
 #include "enemies/enemies.h"
 #include "frontend/frontend.h"
 
@@ -73,6 +74,14 @@ void ApplyStartOptions() {
 }
 
 void StartAskedStage() {
+  if (Asked.startEvent >= 0) {
+    // As the event select's row: the scene returns to the event select when it ends.
+    StageNumber = static_cast<Integer>(Asked.startEvent + 1);
+    TestSwitches[4] = -1;
+    SceneVars[SCENE_STEP] = 0.0;
+    GameMode = Asked.startEvent == 8 ? MODE_SCENE : MODE_EVENT;
+    return;
+  }
   if (Asked.startStage < 0) return;
   // What the title's START sets for a new game, then the stage as the stage select starts it.
   NewGameValues();

@@ -20,13 +20,15 @@ struct Request {
   std::vector<int> switches;                                // --switch N, --test-mode (7)
   int difficulty = -1;                                      // --difficulty D
   int startStage = -1, startSection = 0;                    // --start-stage S[:SECTION]
+  int startEvent = -1;                                      // --start-event N
   int windowScale = 0;                                      // --scale N (1..3), 0 = as remembered
 };
 extern Request Asked;
 
 // Applies the switches and values asked for; run by the start-up right after the settings are read.
 void ApplyStartOptions();
-// Starts the asked stage straight away, with the values of a new game (run after start-up).
+// Starts the asked stage straight away, with the values of a new game, or the asked story scene
+// as the event select starts it (run after start-up).
 void StartAskedStage();
 void BeforeFrame();    // top of a frame: notes a change of mode
 void FrameComputed();  // the frame's work is done, its wait not yet begun

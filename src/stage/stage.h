@@ -79,9 +79,6 @@ void SetupStage(Integer stage, Integer section);
 void PaintBackLayer();
 // Paints the whole front layer from StageMap: blast cells make their objects, enemy cells do not.
 void PaintFrontLayer();
-// The fifteen prologue lines and the ten staff names.
-extern const char* const PROLOGUE_LINES[15];
-extern const char* const STAFF_NAMES[10];
 
 // --- scrolling ---
 // Advances the layers and runs the stage's backdrop script.

@@ -11,6 +11,7 @@
 #include "stage/backdrop_scripts.h"
 #include "stage/carrier_cells.h"
 #include "stage/stage.h"
+#include "story/story.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void ReadStageMap(const char* file) {
 
 // One text item of a scripted layer: position, size and which of the three colour slots.
 struct TextItem {
-  const char* text;
+  std::string text;
   int x, y, size, colourSlot;
 };
 
@@ -140,16 +141,16 @@ void PaintTextLayer(const TextItem (&items)[N], const Integer shadow[3], const I
 }
 
 void PaintStaffRoll() {
-  static const TextItem ITEMS[] = {
+  const TextItem ITEMS[] = {
       {"STAFF", 200, 0, 25, 1},          {"STORY", 100, 50, 20, 2},
       {"PROGRAM", 100, 90, 20, 2},       {"GRAPHIC", 100, 130, 20, 2},
       {"SOUND", 100, 190, 20, 2},        {"MUSIC", 100, 270, 20, 2},
       {"ADVISER", 100, 350, 20, 2},
-      {STAFF_NAMES[0], 250, 50, 20, 1},  {STAFF_NAMES[1], 250, 90, 20, 1},
-      {STAFF_NAMES[2], 250, 130, 20, 1}, {STAFF_NAMES[3], 250, 190, 20, 1},
-      {STAFF_NAMES[4], 250, 210, 20, 1}, {STAFF_NAMES[5], 250, 230, 20, 1},
-      {STAFF_NAMES[6], 250, 270, 20, 1}, {STAFF_NAMES[7], 250, 290, 20, 1},
-      {STAFF_NAMES[8], 250, 310, 20, 1}, {STAFF_NAMES[9], 250, 350, 20, 1},
+      {StaffNames[0], 250, 50, 20, 1},  {StaffNames[1], 250, 90, 20, 1},
+      {StaffNames[2], 250, 130, 20, 1}, {StaffNames[3], 250, 190, 20, 1},
+      {StaffNames[4], 250, 210, 20, 1}, {StaffNames[5], 250, 230, 20, 1},
+      {StaffNames[6], 250, 270, 20, 1}, {StaffNames[7], 250, 290, 20, 1},
+      {StaffNames[8], 250, 310, 20, 1}, {StaffNames[9], 250, 350, 20, 1},
       {"PRESENTED BY BRIGHTFERN", 100, 450, 20, 1},
       {"THANK YOU FOR PLAYING!", 100, 410, 20, 3},
   };
@@ -159,18 +160,10 @@ void PaintStaffRoll() {
 
 void PaintPrologue() {
   static constexpr int ROWS[15] = {0, 20, 60, 80, 100, 140, 160, 200, 220, 240, 280, 300, 320, 360, 380};
-  static const TextItem ITEMS[15] = {
-      {PROLOGUE_LINES[0], 2, ROWS[0], 20, 1},   {PROLOGUE_LINES[1], 2, ROWS[1], 20, 1},
-      {PROLOGUE_LINES[2], 2, ROWS[2], 20, 1},   {PROLOGUE_LINES[3], 2, ROWS[3], 20, 1},
-      {PROLOGUE_LINES[4], 2, ROWS[4], 20, 1},   {PROLOGUE_LINES[5], 2, ROWS[5], 20, 1},
-      {PROLOGUE_LINES[6], 2, ROWS[6], 20, 1},   {PROLOGUE_LINES[7], 2, ROWS[7], 20, 1},
-      {PROLOGUE_LINES[8], 2, ROWS[8], 20, 1},   {PROLOGUE_LINES[9], 2, ROWS[9], 20, 1},
-      {PROLOGUE_LINES[10], 2, ROWS[10], 20, 1}, {PROLOGUE_LINES[11], 2, ROWS[11], 20, 1},
-      {PROLOGUE_LINES[12], 2, ROWS[12], 20, 1}, {PROLOGUE_LINES[13], 2, ROWS[13], 20, 1},
-      {PROLOGUE_LINES[14], 2, ROWS[14], 20, 1},
-  };
+  TextItem items[15];
+  for (int i = 0; i < 15; ++i) items[i] = {PrologueLines[i], 2, ROWS[i], 20, 1};
   static constexpr Integer SHADOW[3] = {1, 0, 0}, TEXT[3] = {15, 11, 14};
-  PaintTextLayer(ITEMS, SHADOW, TEXT);
+  PaintTextLayer(items, SHADOW, TEXT);
 }
 
 void SetBack(Integer speedX, Integer speedY, Integer column, Integer row) {
@@ -448,36 +441,3 @@ void StartStage() {
   TestSwitches[5] = StageNumber == 7 ? -1 : 0;
   PlayMusic(music);
 }
-
-// --- the game's own words for the scripted layers ---
-
-const char* const PROLOGUE_LINES[15] = {
-    "IN 2187 THE ORVANTE BELT",
-    "WENT DARK. NO SHIP CAME BACK.",
-    "DEEP IN ITS MINES A MACHINE",
-    "MIND CALLED ZURAR HAD WOKEN,",
-    "AND EVERY FORGE OBEYED IT.",
-    "ITS FLEETS REACHED EARTH",
-    "BEFORE ANYONE COULD ANSWER.",
-    "ONE PROTOTYPE FIGHTER WAS LEFT,",
-    "FLANKED BY TWO GUARDER DRONES",
-    "THAT SHIELD, STRIKE AND RETURN.",
-    "ITS ORDERS: CROSS THE SEA,",
-    "BREAK THE FORTRESS, CLIMB INTO",
-    "THE DARK AND SILENCE ZURAR.",
-    "THE SKY IS STILL OURS.",
-    "LAUNCH.",
-};
-
-const char* const STAFF_NAMES[10] = {
-    "KAEDE ASHIRO",   // story
-    "TOMAS VELLIN",   // program
-    "RIN HAZAMA",     // graphic
-    "JONAH MERETT",   // sound
-    "SAYO KUNIEDA",
-    "ODILE FRANC",
-    "ISAMU TORIKAI",  // music
-    "NELL BRANDT",
-    "YUKI OSADA",
-    "GRETA LOWENS",   // adviser
-};

@@ -2,20 +2,13 @@
 // rises over the Earth, the prologue scrolls into place and holds; any press ends it.
 #include "enemies/enemies.h"
 #include "platform/platform.h"
-#include "player/player.h"
 #include "render/render.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "story/craft.h"
 #include "story/story.h"
 
 namespace {
-
-// The craft is held in the ship's globals while the opening runs.
-double& CraftX() { return PlayerX; }
-double& CraftY() { return PlayerY; }
-double& CraftWidth() { return PlayerDirX; }
-double& CraftHeight() { return PlayerDirY; }
-Integer& CraftFrame() { return PlayerBank; }
 
 void ToggleCraftFrame() {
   if (FrameCounter % 2 == 0) CraftFrame() = static_cast<Integer>(CraftFrame() == 0 ? 1 : 0);
@@ -112,8 +105,7 @@ void RunOpening() {
       GameMode = MODE_TITLE;
       SceneVars[SCENE_OPENING_HOLD] = 0;
       ScreenCounters[0] = 0;
-      CraftX() = CraftY() = CraftWidth() = CraftHeight() = 0;
-      CraftFrame() = 0;
+      ClearCraft();
       ClearSceneSlots();
       break;
     default: break;

@@ -3,6 +3,7 @@
 //
 //   assetgen --out DIR [--zoo DIR]    write the data set (and the enemy zoo's copy)
 //            [--music DIR]              with the tunes compiled from the scores in DIR
+//            [--story DIR]              with the story's words from DIR/story.txt
 //   assetgen --preview DIR            pictures of every stage's route through its maps
 //   assetgen --self-test              check the pair rules themselves
 
@@ -19,6 +20,7 @@
 #include "music.h"
 #include "pairs.h"
 #include "sounds.h"
+#include "story_words.h"
 #include "zoo.h"
 #include "render/sheet_table.h"
 
@@ -304,14 +306,14 @@ std::vector<uint8_t> BuildContactSheet(const std::vector<CheckedPicture>& pictur
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: assetgen --out DIR [--zoo DIR] [--music DIR]\n       assetgen --self-test\n");
+  std::fprintf(stderr, "usage: assetgen --out DIR [--zoo DIR] [--music DIR] [--story DIR]\n       assetgen --self-test\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out, zoo, music;  // music: the folder of the scores
+  fs::path out, zoo, music, story;  // music: the folder of the scores; story: of the words
   bool selfTest = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -321,6 +323,8 @@ int main(int argc, char** argv) {
       zoo = argv[++i];
     else if (arg == "--music" && i + 1 < argc)
       music = argv[++i];
+    else if (arg == "--story" && i + 1 < argc)
+      story = argv[++i];
     else if (arg == "--preview" && i + 1 < argc)  // strip pictures of the stage routes
       return WriteMapPreviews(argv[++i]) ? 0 : 1;
     else if (arg == "--self-test")
@@ -343,6 +347,7 @@ int main(int argc, char** argv) {
     if (!WriteDataSet(dir, files)) return 1;
     if (!music.empty() && !WriteMusic(music.string(), dir.string())) return 1;
     if (!WriteSounds(dir.string())) return 1;
+    if (!story.empty() && !WriteStoryWords(story.string(), dir.string())) return 1;
     std::vector<CheckedPicture> checked;
     failures += CheckDataSet(dir, &checked);
     if (contact.empty()) contact = BuildContactSheet(checked);

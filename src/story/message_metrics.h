@@ -1,0 +1,20 @@
+// The message window's type as the window prints it: the width each character takes and the
+// height of a line. The window's margin rule and the content generator's line breaking both
+// measure with these, so a line the generator breaks never meets the margin in the game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The characters of a UTF-8 text, one string each (a broken sequence gives its bytes singly).
+std::vector<std::string> Utf8Characters(const std::string& text);
+// How far the pen moves when the window prints this one character.
+int MessageCharWidth(const std::string& character);
+// How far a new line moves the pen down.
+int MessageLineHeight();
+// Where the pen stands after printing `text` from x = startX.
+int MessagePenAfter(const std::string& text, int startX);
+// Whether a page fits the window as typed: the speaker's line, then the lines of words, each
+// starting with the indent space, none reaching the margin, all above the prompt's square.
+// Empty when it fits, else what is wrong.
+std::string PageFitProblem(const std::string& speaker, const std::vector<std::string>& lines);

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Every story scene played as the event select plays it, with SHOT pressed every 40 frames (the
+# test pilot's reading pace): each must end and return to the event select within its frame
+# budget. A recorded new game from the title reads the first scene through to the stage. Then
+# the start-up refuses a missing, cut-short or broken story file, naming it.
+set -euo pipefail
+bin=$1
+data=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cp -r "$data" "$tmp/d"
+
+modes() { grep -o '"modes": \[[^]]*\]' "$1" | grep -o '"mode": [0-9]*' | awk '{print $2}' | tr '\n' ' '; }
+# The frame on which the event select (mode 25) came back.
+back_at() { grep -o '"frame": [0-9]*, "mode": 25' "$1" | head -1 | grep -o '[0-9]*' | head -1; }
+
+budget=4000
+report=""
+play() {  # scene difficulty
+  "$bin" --headless --seed 1 --data "$tmp/d" --start-event "$1" --difficulty "$2" --autopilot \
+    --frames $budget --stats "$tmp/s.json"
+  local at
+  at=$(back_at "$tmp/s.json")
+  [ -n "$at" ] || { echo "scene $1 (difficulty $2) did not end in $budget frames: $(modes "$tmp/s.json")"; exit 1; }
+  report="$report scene$1/d$2:$at"
+}
+for scene in 0 1 2 3 4 5 6 7; do play $scene 2; done
+for difficulty in 2 1 0; do play 8 $difficulty; done
+echo "scenes end (frames):$report"
+
+# From the logo and the title, START: the first scene (mode 9) is read, page by page, to the
+# stage start banner (2) and the stage (0).
+replays=$(cd "$(dirname "$0")" && pwd)/replays
+"$bin" --headless --data "$tmp/d" --input "$replays/story_start.rec" --frames 2600 --stats "$tmp/s.json"
+started=$(modes "$tmp/s.json")
+[ "$started" = "11 5 1 9 2 0 " ] || { echo "a new game did not read its way to the stage: $started"; exit 1; }
+read_from=$(grep -o '"frame": [0-9]*, "mode": 9' "$tmp/s.json" | grep -o '[0-9]*' | head -1)
+read_to=$(grep -o '"frame": [0-9]*, "mode": 2' "$tmp/s.json" | grep -o '[0-9]*' | head -1)
+[ $((read_to - read_from)) -gt 1000 ] || { echo "the first scene lasted only $((read_to - read_from)) frames"; exit 1; }
+echo "a new game reads scene 0 in $((read_to - read_from)) frames"
+
+# The start-up's story file: missing, cut short, broken. Each ends the program with status 1 and
+# a message that names the file (and the line, when there is one).
+expect_refusal() {  # what pattern
+  set +e
+  "$bin" --headless --data "$tmp/d" --frames 10 2>"$tmp/err" >/dev/null
+  local status=$?
+  set -e
+  [ $status -eq 1 ] || { echo "$1: exit status $status, wanted 1"; exit 1; }
+  grep -q "$2" "$tmp/err" || { echo "$1: the message does not say \"$2\": $(cat "$tmp/err")"; exit 1; }
+}
+cp "$tmp/d/story.txt" "$tmp/story.good"
+rm "$tmp/d/story.txt"
+expect_refusal "missing story" "story.txt"
+head -c $(( $(wc -c <"$tmp/story.good") / 2 )) "$tmp/story.good" >"$tmp/d/story.txt"
+expect_refusal "cut-short story" "story.txt line [0-9]*: .*cut short"
+sed '0,/^{M00 J1 G00 K}$/s//{M0 J1}/' "$tmp/story.good" >"$tmp/d/story.txt"
+line=$(grep -n '^{M0 J1}$' "$tmp/d/story.txt" | cut -d: -f1)
+expect_refusal "broken story" "story.txt line $line: the code M takes 2 digits"
+echo "story file refusals OK"
