@@ -414,8 +414,10 @@ void BlockByGuarders(EnemyShot& s) {
 void HitShip(const EnemyShot& s) {
   if (s.active <= 0 || PlayerInvulnerable != 0 || s.intangible != 0) return;
   if (PlayerX + PlayerHitLeft < s.x + s.hitRight && PlayerX + PlayerHitRight > s.x + s.hitLeft &&
-      PlayerY + PlayerHitTop < s.y + s.hitBottom && PlayerY + PlayerHitBottom > s.y + s.hitTop)
+      PlayerY + PlayerHitTop < s.y + s.hitBottom && PlayerY + PlayerHitBottom > s.y + s.hitTop) {
+    NoteShipLoss(LOSS_SHOT, s.kind);
     PlayerHit();
+  }
 }
 
 void HitTerrain(EnemyShot& s) {

@@ -162,8 +162,10 @@ void UpdateEnemy(Integer slot, Integer& kind) {
   const double top = e.y + e.hitTop, bottom = e.y + e.hitBottom;
   if (BoxesTouch(PlayerX + PlayerHitLeft, PlayerY + PlayerHitTop, PlayerX + PlayerHitRight,
                  PlayerY + PlayerHitBottom, left, top, right, bottom) &&
-      e.noContact == 0 && e.intangible == 0 && PlayerInvulnerable == 0)
+      e.noContact == 0 && e.intangible == 0 && PlayerInvulnerable == 0) {
+    NoteShipLoss(LOSS_BODY, e.kind);
     PlayerHit();
+  }
 
   // Docked guarders grind down whatever they touch, one hit point per guarder and frame; an
   // enemy the first guarder destroys is not hit (or scored) again by the second.

@@ -62,6 +62,17 @@ void UpdatePlayerShots();
 // The ship is struck (callers have checked that it is not invulnerable).
 void PlayerHit();
 
+// What struck the ship last, for the look-ahead pilot's findings (not game state).
+enum ShipLossCause : int { LOSS_NONE, LOSS_SHOT, LOSS_BODY, LOSS_TERRAIN };
+struct ShipLoss {
+  ShipLossCause cause = LOSS_NONE;
+  Integer kind = 0;  // the enemy shot's or the enemy's kind
+  double x = 0, y = 0;  // where the ship was
+};
+extern ShipLoss LastShipLoss;
+// Notes what is about to strike the ship.
+void NoteShipLoss(ShipLossCause cause, Integer kind);
+
 // Fires every weapon whose cooldown has run out (SHOT held).
 void FireWeapons();
 // G-SHOOT: launches the docked guarders, or calls flying ones back.

@@ -19,6 +19,16 @@ Integer Lives;
 Long ShipsLost;
 Long Score, ExtendCount;
 
+// Diagnostics of the run, not game state.
+ShipLoss LastShipLoss;
+
+void NoteShipLoss(ShipLossCause cause, Integer kind) {
+  LastShipLoss.cause = cause;
+  LastShipLoss.kind = kind;
+  LastShipLoss.x = PlayerX;
+  LastShipLoss.y = PlayerY;
+}
+
 void VisitPlayerState(StateVisitor& v) {
   v(PlayerX);
   v(PlayerY);

@@ -11,6 +11,7 @@
 #include "render/render.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
+#include "shell/solver.h"
 #include "shell/test_hooks.h"
 
 
@@ -23,7 +24,7 @@ constexpr const char* USAGE =
     "               [--window-screenshot F:PATH]... [--scale 1|2|3]\n"
     "               [--test-mode] [--switch N]... [--difficulty 0|1|2] [--start-stage S[:SECTION]]\n"
     "               [--start-event N]\n"
-    "               [--autopilot]\n";
+    "               [--autopilot | --solve]\n";
 
 bool ParseLong(const char* text, long low, long high, long& out) {
   char* end = nullptr;
@@ -52,6 +53,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--realtime") cl.realtime = true;
     else if (a == "--test-mode") ask.switches.push_back(7);
     else if (a == "--autopilot") ExtraButtonSource = AutopilotButtons;
+    else if (a == "--solve") Solver::Asked.on = true;
     else if (!hasValue) {
       std::fprintf(stderr, "orvante: %s needs a value or is unknown\n", a.c_str());
       return false;
@@ -93,11 +95,27 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
       return false;
     }
   }
+  if (Solver::Asked.on && (ask.startStage < 1 || ask.startStage > 7 || !cl.input.empty())) {
+    std::fprintf(stderr, "orvante: --solve plays a stage: it wants --start-stage 1..7 and no --input\n");
+    return false;
+  }
+  if (Solver::Asked.on) cl.headless = true;  // the search runs with nothing to show
   if (!cl.record.empty() && !cl.input.empty()) {
     std::fprintf(stderr, "orvante: --record and --input cannot be used together\n");
     return false;
   }
   return true;
+}
+
+// Where the search puts the picture of the frame before a hit: beside the stats file, or the
+// recording, or in the current folder.
+std::string SolveHitPicturePath(const std::string& stats, const std::string& record) {
+  const std::string& beside = !stats.empty() ? stats : record;
+  if (beside.empty()) return "solve-hit.png";
+  const size_t dot = beside.find_last_of('.');
+  const size_t slash = beside.find_last_of('/');
+  const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? beside.substr(0, dot) : beside;
+  return stem + "-hit.png";
 }
 
 }  // namespace
@@ -127,7 +145,12 @@ int main(int argc, char** argv) {
     }
     if (!cl.haveSeed) seed = recorded;
   }
-  if (!cl.record.empty() && !Replay::StartRecording(cl.record, seed)) {
+  if (Solver::Asked.on) {
+    // The search writes the run it found as a whole once it has one; nothing is recorded live.
+    Solver::Asked.seed = seed;
+    Solver::Asked.recordPath = cl.record;
+    Solver::Asked.hitPicturePath = SolveHitPicturePath(TestHooks::Asked.statsPath, cl.record);
+  } else if (!cl.record.empty() && !Replay::StartRecording(cl.record, seed)) {
     std::fprintf(stderr, "orvante: cannot write the recording %s\n", cl.record.c_str());
     return 2;
   }
@@ -135,6 +158,7 @@ int main(int argc, char** argv) {
 
   try {
     StartGame();
+    if (Solver::Asked.on) Solver::SolveAndPlay();
     RunFrameLoop();
   } catch (const GameExit& exit) {
     return exit.status;

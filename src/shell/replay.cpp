@@ -13,12 +13,6 @@ namespace {
 
 constexpr const char* HEADER = "ORVANTE-REPLAY 1";
 
-struct Entry {
-  long frame;
-  int polls;
-  HostEvent event;
-};
-
 TextFileWriter Out;
 bool IsPlaying = false;
 std::vector<Entry> Entries;
@@ -44,6 +38,12 @@ bool TypeOf(char c, HostEvent::Type& t) {
     case 'C': t = HostEvent::CLOSE; return true;
     default: return false;
   }
+}
+
+std::string EntryLine(const Entry& e) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%ld %d %c %d\n", e.frame, e.polls, TypeLetter(e.event.type), e.event.code);
+  return line;
 }
 
 }  // namespace
@@ -87,14 +87,24 @@ bool StartPlayback(const std::string& path, uint64_t& seed, std::string& error) 
   return true;
 }
 
+void StartPlaybackOf(const std::vector<Entry>& entries) {
+  Entries = entries;
+  NextEntry = 0;
+  IsPlaying = true;
+}
+
+bool WriteRecording(const std::string& path, uint64_t seed, const std::vector<Entry>& entries) {
+  std::string text = std::string(HEADER) + "\nseed " + std::to_string(seed) + "\n";
+  for (const Entry& e : entries) text += EntryLine(e);
+  return WriteFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 bool Playing() { return IsPlaying; }
 bool Recording() { return Out.IsOpen(); }
 
 void Record(const HostEvent& e) {
   if (!Out.IsOpen()) return;
-  char line[64];
-  std::snprintf(line, sizeof line, "%ld %d %c %d\n", FramesRun, PollsThisFrame, TypeLetter(e.type), e.code);
-  Out.Write(line);  // flushed: a crashed run still leaves the input that led to it
+  Out.Write(EntryLine({FramesRun, PollsThisFrame, e}));  // flushed: a crashed run still leaves the input that led to it
 }
 
 bool NextDue(HostEvent& e) {

@@ -9,15 +9,27 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 
 namespace Replay {
 
+// One recorded message: the frame it arrived in and the input polls that frame had made.
+struct Entry {
+  long frame;
+  int polls;
+  HostEvent event;
+};
+
 // Starts writing a recording; false when the file cannot be created.
 bool StartRecording(const std::string& path, uint64_t seed);
 // Loads a recording; false (with a reason) when it is missing or not a recording of this version.
 bool StartPlayback(const std::string& path, uint64_t& seed, std::string& error);
+// Plays messages given here instead of a file.
+void StartPlaybackOf(const std::vector<Entry>& entries);
+// Writes a whole recording at once (a run found by search rather than played).
+bool WriteRecording(const std::string& path, uint64_t seed, const std::vector<Entry>& entries);
 bool Playing();
 bool Recording();
 void Record(const HostEvent& e);

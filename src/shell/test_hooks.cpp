@@ -35,6 +35,7 @@ std::vector<double> FrameMs;
 double FrameBegan;
 int LastMode = -1;
 TextFileWriter FrameLog;
+std::vector<std::string> ExtraStats;
 
 // printf onto the end of a string.
 void Appendf(std::string& out, const char* format, ...) {
@@ -141,6 +142,8 @@ void AfterFrame() {
   if (Asked.stopAfterFrames >= 0 && FramesRun >= Asked.stopAfterFrames) ExitGame(0);
 }
 
+void AddStats(const std::string& member) { ExtraStats.push_back(member); }
+
 void WriteStats() {
   if (Asked.statsPath.empty()) return;
   std::vector<double> sorted = FrameMs;
@@ -171,7 +174,9 @@ void WriteStats() {
       Appendf(f, "%s%d", first ? "" : ", ", k);
       first = false;
     }
-  f += "]}}\n";
+  f += "]}";
+  for (const std::string& m : ExtraStats) f += ",\n " + m;
+  f += "}\n";
   TextFileWriter out;
   if (!out.Open(Asked.statsPath)) {
     std::fprintf(stderr, "orvante: could not write the stats file %s\n", Asked.statsPath.c_str());

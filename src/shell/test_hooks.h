@@ -37,6 +37,8 @@ void AfterFrame();     // the frame is over: screenshots, the frame limit
 // A checksum of a picture (and of the state a frame leaves) that two runs can compare.
 uint64_t PictureChecksum(const uint32_t* pixels, size_t count);
 
+// Adds a member ("name": value) to the stats file.
+void AddStats(const std::string& member);
 // Writes the stats file (called on exit when --stats was given).
 void WriteStats();
 // Writes the window's client picture as PNG.

@@ -19,7 +19,10 @@ void UpdateStageFrame() {
 
   // The ship touches terrain only at one point inside its sprite; the pixel is read every frame.
   const Integer onTerrain = TerrainAt(PlayerX + 30, PlayerY + 13);
-  if (onTerrain == 1 && PlayerInvulnerable == 0 && TerrainCheck == TRUE_VALUE) PlayerHit();
+  if (onTerrain == 1 && PlayerInvulnerable == 0 && TerrainCheck == TRUE_VALUE) {
+    NoteShipLoss(LOSS_TERRAIN, 0);
+    PlayerHit();
+  }
 
   // A ship lost and waiting for the restart freezes enemies, shots and the background; this one
   // test covers the enemies and both shot tables, even if the ship is lost among the enemies.

@@ -1,0 +1,67 @@
+// The look-ahead pilot's keys: a direction or the test pilot's choice turned into held keys, and
+// the key messages between two sets of held keys.
+#include "shell/solver_keys.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "player/player.h"
+#include "shell/shell.h"
+
+namespace {
+
+// The virtual key of each bit; the action keys are the ones the game is set to.
+int32_t CodeOf(int bit) {
+  switch (bit) {
+    case 0: return VK_LEFT;
+    case 1: return VK_UP;
+    case 2: return VK_RIGHT;
+    case 3: return VK_DOWN;
+    case 4: return KeyCodes[0];
+    case 5: return KeyCodes[1];
+    default: return KeyCodes[2];
+  }
+}
+
+}  // namespace
+
+uint8_t DirectionKeys(int dx, int dy) {
+  return static_cast<uint8_t>((dx < 0 ? KEY_LEFT : 0) | (dx > 0 ? KEY_RIGHT : 0) | (dy < 0 ? KEY_UP : 0) |
+                              (dy > 0 ? KEY_DOWN : 0));
+}
+
+uint8_t PilotKeys() {
+  // The test pilot sets stage play's buttons after a poll; it is asked here, between frames, and
+  // the buttons of this frame are put back: the next poll rebuilds them anyway.
+  Integer buttons[16];
+  std::copy(std::begin(ButtonNow), std::end(ButtonNow), buttons);
+  for (int b : {2, 4, 6, 8, 9, 10, 12}) ButtonNow[b] = 0;
+  AutopilotButtons();
+  uint8_t keys = 0;
+  if (ButtonNow[4] != 0) keys |= KEY_LEFT;
+  if (ButtonNow[8] != 0) keys |= KEY_UP;
+  if (ButtonNow[6] != 0) keys |= KEY_RIGHT;
+  if (ButtonNow[2] != 0) keys |= KEY_DOWN;
+  if (ButtonNow[12] != 0) keys |= KEY_G_SHOOT;
+  // Outside stage play the pilot does nothing; SHOT stays held all the same.
+  keys |= KEY_SHOT;
+  std::copy(std::begin(buttons), std::end(buttons), ButtonNow);
+  return keys;
+}
+
+std::vector<KeyEvent> KeyChanges(uint8_t from, uint8_t to) {
+  std::vector<KeyEvent> out;
+  for (int bit = 0; bit < 7; ++bit) {
+    const bool was = (from >> bit) & 1, now = (to >> bit) & 1;
+    if (was != now) out.push_back({now, CodeOf(bit)});
+  }
+  return out;
+}
+
+void HoldKeys(uint8_t keys) {
+  uint8_t held = 0;
+  for (int bit = 0; bit < 7; ++bit)
+    if (KeyHeld(CodeOf(bit))) held = static_cast<uint8_t>(held | (1u << bit));
+  for (const KeyEvent& k : KeyChanges(held, keys))
+    DispatchEvent(HostEvent{k.down ? HostEvent::KEY_DOWN : HostEvent::KEY_UP, k.code});
+}
