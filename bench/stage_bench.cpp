@@ -107,6 +107,52 @@ void BM_StageFrameFullField(benchmark::State& state) {
 }
 BENCHMARK(BM_StageFrameFullField)->Unit(benchmark::kMillisecond);
 
+// The frame the look-ahead pilot simulates: the same full field, the picture left undrawn (the
+// layers, the terrain hit map and the stars still are).
+void BM_StageFrameNoPicture(benchmark::State& state) {
+  SetUpFullField();
+  PictureWanted = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Thousands of frames would run the stage to its end: it starts again now and then.
+    if (StageTimer > 3000) {
+      StageSection = 1;
+      StartStage();
+      TestSwitches[0] = -1;
+    }
+    FillField();
+    state.ResumeTiming();
+    UpdateStageFrame();
+    if (GameMode != MODE_STAGE) {
+      state.SkipWithError(("left stage play for mode " + std::to_string(GameMode)).c_str());
+      break;
+    }
+  }
+  PictureWanted = true;
+}
+BENCHMARK(BM_StageFrameNoPicture)->Unit(benchmark::kMicrosecond);
+
+// Stage 2 as the game plays it (the test pilot flying, invincible), the picture left undrawn:
+// the mean of 2000 frames.
+void BM_StageTwoFramesNoPicture(benchmark::State& state) {
+  SetUpFullField();
+  ExtraButtonSource = AutopilotButtons;
+  PictureWanted = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StageNumber = 2;
+    StageSection = 0;
+    StartStage();
+    TestSwitches[0] = -1;
+    state.ResumeTiming();
+    for (int i = 0; i < 2000 && GameMode == MODE_STAGE; ++i) UpdateStageFrame();
+  }
+  PictureWanted = true;
+  ExtraButtonSource = nullptr;
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_StageTwoFramesNoPicture)->Unit(benchmark::kMillisecond);
+
 // The same number of bytes moved by memcpy in one go, the floor of the frame's raster work.
 void BM_MemcpyOfAFramesBytes(benchmark::State& state) {
   const long bytes = SetUpFullField() * 4;

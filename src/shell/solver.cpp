@@ -34,6 +34,10 @@ constexpr int SEGMENT = 8;    // frames one decision holds its choice
 constexpr int HORIZON = 48;   // frames some way of flying must survive after a choice
 constexpr int RING = 40;      // decisions the search can go back over
 constexpr long BUDGET = 6000000;  // simulated frames before the search gives up
+// Returns to earlier decisions without getting any deeper before a place counts as impassable
+// (going back tries every branch again below it, which grows without bound where nothing can
+// pass).
+constexpr long PATIENCE = 150;
 
 // A way of flying: the test pilot's choice frame by frame, or one direction held (index 0 none).
 constexpr int PILOT = 9;
@@ -124,7 +128,7 @@ int Search::NextChoice(const Node& n) const {
 Outcome Search::Run() {
   shipsAtStart_ = ShipsLost;
   if (!Step(0)) return STUCK;  // frame 0 runs before any key can be pressed
-  long depth = 0, oldest = 0;
+  long depth = 0, oldest = 0, deepest = 0, returnsSinceDeeper = 0;
   SaveGameState(ring_[0].state);
   ring_[0].keysLength = keys_.size();
   bool atNode = true;
@@ -134,7 +138,7 @@ Outcome Search::Run() {
     const int choice = NextChoice(node);
     if (choice < 0) {
       // Nothing here survives: back to the decision before, if it is still kept.
-      if (depth == oldest) return STUCK;
+      if (depth == oldest || ++returnsSinceDeeper > PATIENCE) return STUCK;
       --depth;
       ++returns;
       atNode = false;
@@ -168,6 +172,10 @@ Outcome Search::Run() {
     keys_.resize(probeKeys);
     ++depth;
     ++decisions;
+    if (depth > deepest) {
+      deepest = depth;
+      returnsSinceDeeper = 0;
+    }
     oldest = std::max(oldest, depth - RING + 1);
     Node& next = ring_[depth % RING];
     std::swap(next.state, probe_);
