@@ -12,6 +12,7 @@
 #include "enemies/behaviours.h"
 #include "enemy_field.h"
 #include "frontend/frontend.h"
+#include "story/scene_catalogue.h"
 
 namespace {
 
@@ -154,30 +155,55 @@ TEST_F(ArtTest, PicturesAndTheirCellsAllDiffer) {
 
 // A story picture laid over another must meet it without a seam: along its edge it shows what the
 // picture under it shows there. The expression details and the inserts are the very picture they
-// cover, drawn with one thing changed, so their outer ring of pixels must match.
+// cover, drawn with one thing changed, so their outer ring of pixels must match. Every place is
+// taken from the tables the game lays the pictures by.
+struct Overlay {
+  int detail;     // the VISU picture laid
+  int cellX;      // the part of it laid (VISU 2 has two cells)
+  int w, h;       // the size laid
+  Surface under;  // what it is laid over
+  int x, y;       // where its corner lies on `under`
+};
+
+Surface Visu(int index) {
+  const Surface* s = SheetSurface(SHEET_VISU, index);
+  return s ? *s : Surface{};
+}
+
+std::vector<Overlay> StoryOverlays() {
+  std::vector<Overlay> overlays;
+  for (const PortraitDetail& d : PORTRAIT_DETAILS)
+    if (d.base != d.face) overlays.push_back({d.face, 0, d.width, d.height, Visu(d.base), d.x, d.y});
+  // The spare expression (NIVE with her eyes closed) is cut where her detail 35 lies.
+  const PortraitDetail& nive = *PortraitDetailOf(35);
+  overlays.push_back({36, 0, nive.width, nive.height, Visu(nive.base), nive.x, nive.y});
+  for (int cell = 0; cell < 2; ++cell)
+    overlays.push_back({2, cell * FIGURE_FACE.w, FIGURE_FACE.w, FIGURE_FACE.h, Visu(1), FIGURE_FACE.x - FULL_FIGURE.x,
+                        FIGURE_FACE.y - FULL_FIGURE.y});
+  // An insert lies on the background of the first picture that shows it, with the inserts laid
+  // before it there.
+  for (const SceneDetail& d : SCENE_DETAILS) {
+    const int n = d.first;
+    Surface under;
+    ResizeSurface(under, SCENE_PANEL_W, SCENE_PANEL_H);
+    if (const Surface* vis = SheetSurface(SHEET_VIS, SceneBackgroundOf(n)->vis))
+      BitBlt(under, 0, 0, SCENE_PANEL_W, SCENE_PANEL_H, *vis, 0, 0, SRCCOPY);
+    for (const SceneDetail* e = SCENE_DETAILS; e != &d; ++e)
+      if (n >= e->first && n <= e->last) BitBlt(under, e->x, e->y, e->width, e->height, Visu(e->visu), 0, 0, SRCCOPY);
+    overlays.push_back({d.visu, 0, d.width, d.height, under, d.x, d.y});
+  }
+  return overlays;
+}
+
 TEST_F(ArtTest, StoryDetailsMeetThePicturesUnderThem) {
-  struct Overlay {
-    int detail;
-    SheetArray underArray;
-    int under, x, y;  // where the detail's corner lies on the picture under it
-    int cellX, cellW;  // the part of the detail laid (VISU 2 has two cells)
-  };
-  const Overlay overlays[] = {
-      {23, SHEET_VISU, 3, 40, 25, 0, 75},   {27, SHEET_VISU, 10, 60, 40, 0, 75}, {31, SHEET_VISU, 4, 45, 45, 0, 90},
-      {35, SHEET_VISU, 5, 60, 65, 0, 80},   {36, SHEET_VISU, 5, 60, 65, 0, 80},  {2, SHEET_VISU, 1, 80, 50, 0, 80},
-      {2, SHEET_VISU, 1, 80, 50, 80, 80},    {20, SHEET_VIS, 1, 40, 0, 0, 330},   {21, SHEET_VIS, 1, 40, 0, 0, 330},
-      {22, SHEET_VIS, 1, 40, 0, 0, 330},    {34, SHEET_VIS, 1, 40, 0, 0, 330},   {26, SHEET_VIS, 1, 20, 140, 0, 100},
-      {29, SHEET_VISU, 22, 125, 0, 0, 70},  {33, SHEET_VIS, 1, 175, 0, 0, 70},   {24, SHEET_VIS, 3, 115, 80, 0, 95},
-      {32, SHEET_VIS, 3, 115, 80, 0, 95},   {25, SHEET_VIS, 8, 235, 65, 0, 75},  {28, SHEET_VIS, 8, 235, 65, 0, 75},
-      {30, SHEET_VIS, 7, 260, 50, 0, 145},
-  };
-  for (const Overlay& o : overlays) {
+  for (const Overlay& o : StoryOverlays()) {
     const Surface* detail = SheetSurface(SHEET_VISU, o.detail);
-    const Surface* under = SheetSurface(o.underArray, o.under);
-    ASSERT_TRUE(detail && under) << o.detail;
-    const int w = o.cellW, h = detail->height;
+    const Surface& under = o.under;
+    ASSERT_TRUE(detail && !under.pixels.empty()) << o.detail;
+    ASSERT_TRUE(o.cellX + o.w <= detail->width && o.h <= detail->height) << o.detail;
+    const int w = o.w, h = o.h;
     int differ = 0, ring = 0;
-    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < under->width && y < under->height; };
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < under.width && y < under.height; };
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i) {
         const int ux = o.x + i, uy = o.y + j;
@@ -188,7 +214,7 @@ TEST_F(ArtTest, StoryDetailsMeetThePicturesUnderThem) {
         if (!seen) continue;
         ++ring;
         const Colour a = detail->pixels[static_cast<size_t>(j) * detail->width + o.cellX + i];
-        const Colour b = under->pixels[static_cast<size_t>(uy) * under->width + ux];
+        const Colour b = under.pixels[static_cast<size_t>(uy) * under.width + ux];
         for (int shift = 0; shift < 24; shift += 8)
           if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) > 8) {
             ++differ;

@@ -4,6 +4,7 @@
 
 #include "host/host.h"
 #include "render/render.h"
+#include "story/scene_catalogue.h"
 
 namespace {
 
@@ -52,25 +53,12 @@ void DrawText(Surface& s, const std::string& text, int size, int colour, int x, 
 }
 
 void DrawPortrait(int face, int side) {
-  const int x0 = side == 0 ? 0 : 216;
-  int base = face;
-  switch (face) {
-    case 23: base = 3; break;
-    case 27: base = 10; break;
-    case 31: base = 4; break;
-    case 35: base = 5; break;
-    default: break;
-  }
+  const int x0 = side == 0 ? 0 : PORTRAIT_RIGHT_X;
+  const int base = PortraitBase(face);
   if (base < 1) return;
-  if (Surface* b = SheetSurface(SHEET_VISU, base)) BitBlt(MASTER[1], x0, 0, 200, 224, *b, 0, 0, SRCCOPY);
+  if (Surface* b = SheetSurface(SHEET_VISU, base)) BitBlt(MASTER[1], x0, 0, PORTRAIT_W, PORTRAIT_H, *b, 0, 0, SRCCOPY);
   // Faces with another expression lay a detail picture over the base portrait.
-  struct Detail { int face, dx, dy, w, h; };
-  static constexpr Detail kDetails[] = {
-      {23, 40, 25, 75, 75}, {27, 60, 40, 75, 60}, {31, 45, 45, 90, 65},
-      {32, 40, 50, 70, 65}, {35, 60, 65, 80, 70}};
-  for (const Detail& d : kDetails) {
-    if (d.face != face) continue;
+  if (const PortraitDetail* d = PortraitDetailOf(face))
     if (Surface* p = SheetSurface(SHEET_VISU, face))
-      BitBlt(MASTER[1], x0 + d.dx, d.dy, d.w, d.h, *p, 0, 0, SRCCOPY);
-  }
+      BitBlt(MASTER[1], x0 + d->x, d->y, d->width, d->height, *p, 0, 0, SRCCOPY);
 }

@@ -12,6 +12,7 @@
 #include "contact_board.h"
 #include "families.h"
 #include "render/sheet_table.h"
+#include "story/scene_catalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +20,6 @@ namespace {
 
 using contact_board::Board;
 using contact_board::LoadImage;
-
-constexpr int PANEL_W = 416, PANEL_H = 224;
 
 // ---- pictures ----
 
@@ -49,86 +48,64 @@ void Fill(Image* dst, int x0, int y0, int x1, int y1) {
     for (int x = std::max(x0, 0); x <= std::min(x1, dst->width - 1); ++x) std::fill_n(dst->At(x, y), 3, 0);
 }
 
-// ---- the portrait routine's table: base picture and detail position per face code ----
-
-struct PortraitDetail {
-  int face, base, x, y, w, h;
-};
-constexpr PortraitDetail PORTRAIT_DETAILS[] = {
-    {23, 3, 40, 25, 75, 75}, {27, 10, 60, 40, 75, 60}, {31, 4, 45, 45, 90, 65}, {35, 5, 60, 65, 80, 70}};
+// ---- the portrait routine and the scene pictures, by the game's own tables ----
 
 // A face code as the portrait routine draws it onto the canvas at x0.
 void DrawFace(Image* canvas, const Gallery& g, int face, int x0) {
-  int base = face;
-  const PortraitDetail* detail = nullptr;
-  for (const PortraitDetail& d : PORTRAIT_DETAILS)
-    if (d.face == face) base = d.base, detail = &d;
+  const int base = PortraitBase(face);
   if (base < 1) return;
-  Copy(canvas, x0, 0, g.Get(SHEET_VISU, base), 0, 0, 200, 224);
-  if (detail) Copy(canvas, x0 + detail->x, detail->y, g.Get(SHEET_VISU, face), 0, 0, detail->w, detail->h);
+  Copy(canvas, x0, 0, g.Get(SHEET_VISU, base), 0, 0, PORTRAIT_W, PORTRAIT_H);
+  if (const PortraitDetail* d = PortraitDetailOf(face))
+    Copy(canvas, x0 + d->x, d->y, g.Get(SHEET_VISU, face), 0, 0, d->width, d->height);
 }
 
-// ---- the scene picture catalogue ----
-
-struct Laid {
-  int visu, w, h, x, y;
-};
-struct ScenePicture {
-  int n, vis;  // vis 0: the scene picture surface is left as it was
-  std::vector<Laid> details;
-  bool blackout = false;  // 41: the middle of the comm screen cut
-  bool figure = false;    // 90, 91: the full figure on the panel canvas
-};
-
-std::vector<ScenePicture> Catalogue() {
-  std::vector<ScenePicture> c;
-  const int screen[10] = {0, 20, 21, 22, 22, 0, 0, 34, 0, 0};
-  for (int n = 1; n <= 9; ++n) {
-    ScenePicture p{n, 1, {}};
-    if (screen[n]) p.details.push_back({screen[n], 330, 85, 40, 0});
-    p.details.push_back({26, 100, 84, 20, 140});
-    if (n == 4) p.details.push_back({29, 70, 60, 165, 0});
-    if (n == 5) p.details.push_back({33, 70, 80, 175, 0});
-    c.push_back(p);
-  }
-  c.push_back({11, 4, {}});
-  c.push_back({12, 6, {}});
-  c.push_back({27, 11, {}});
-  c.push_back({30, 7, {}});
-  c.push_back({31, 7, {{30, 145, 174, 260, 50}}});
-  c.push_back({35, 3, {{24, 95, 95, 115, 80}}});
-  c.push_back({36, 3, {}});
-  c.push_back({37, 3, {{32, 95, 95, 115, 80}}});
-  c.push_back({40, 10, {}});
-  c.push_back({41, 10, {}, true});
-  const int plain[][2] = {{43, 19}, {44, 20}, {45, 2}, {47, 9}, {50, 5}, {51, 15}, {52, 16}, {53, 17}, {54, 18},
-                          {58, 21}, {59, 22}, {60, 14}, {61, 13}, {62, 12}};
-  for (const auto& p : plain) c.push_back({p[0], p[1], {}});
-  c.push_back({55, 8, {}});
-  c.push_back({56, 8, {{25, 75, 65, 235, 65}}});
-  c.push_back({57, 8, {{28, 75, 65, 235, 65}}});
-  c.push_back({90, 0, {}, false, true});
-  c.push_back({91, 0, {{2, 80, 75, 200, 60}}, false, true});
-  std::sort(c.begin(), c.end(), [](const ScenePicture& a, const ScenePicture& b) { return a.n < b.n; });
-  return c;
+// The scene picture numbers with a background, and the full figure's two.
+std::vector<int> PictureNumbers() {
+  std::vector<int> numbers;
+  for (const SceneBackground& b : SCENE_BACKGROUNDS)
+    for (int n = b.first; n <= b.last; ++n) numbers.push_back(n);
+  numbers.push_back(FULL_FIGURE_PICTURE);
+  numbers.push_back(SMILING_FIGURE_PICTURE);
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
 }
+
+bool IsFigure(int n) { return n == FULL_FIGURE_PICTURE || n == SMILING_FIGURE_PICTURE; }
 
 // The panel a scene picture shows: the background on the 480x288 surface, the details on it, the
-// panel's top-left 416x224. The full figure is laid straight on the cleared panel canvas, its
-// face cell (80,0) over it.
-Image ComposeScene(const Gallery& g, const ScenePicture& p) {
+// panel's top-left 416x224. The full figure is laid straight on the cleared panel canvas, the
+// smiling face cell over it.
+Image ComposeScene(const Gallery& g, int n) {
   Image canvas(480, 288);
-  if (p.figure) {
-    Copy(&canvas, 120, 10, g.Get(SHEET_VISU, 1), 0, 0, 245, 400);
-    for (const Laid& d : p.details) Copy(&canvas, d.x, d.y, g.Get(SHEET_VISU, d.visu), 80, 0, d.w, d.h);
-  } else {
-    Copy(&canvas, 0, 0, g.Get(SHEET_VIS, p.vis), 0, 0, PANEL_W, PANEL_H);
-    for (const Laid& d : p.details) Copy(&canvas, d.x, d.y, g.Get(SHEET_VISU, d.visu), 0, 0, d.w, d.h);
-    if (p.blackout) Fill(&canvas, 185, 80, 250, 125);
+  if (IsFigure(n)) {
+    const PictureRect& f = FULL_FIGURE;
+    const PictureRect& face = FIGURE_FACE;
+    Copy(&canvas, f.x, f.y, g.Get(SHEET_VISU, 1), 0, 0, f.w, f.h);
+    if (n == SMILING_FIGURE_PICTURE)
+      Copy(&canvas, face.x, face.y, g.Get(SHEET_VISU, 2), FIGURE_SMILING_CELL * face.w, 0, face.w, face.h);
+  } else if (const SceneBackground* b = SceneBackgroundOf(n)) {
+    Copy(&canvas, 0, 0, g.Get(SHEET_VIS, b->vis), 0, 0, SCENE_PANEL_W, SCENE_PANEL_H);
+    for (const SceneDetail& d : SCENE_DETAILS)
+      if (n >= d.first && n <= d.last) Copy(&canvas, d.x, d.y, g.Get(SHEET_VISU, d.visu), 0, 0, d.width, d.height);
+    if (n == SCENE_CUT.picture) Fill(&canvas, SCENE_CUT.x0, SCENE_CUT.y0, SCENE_CUT.x1, SCENE_CUT.y1);
   }
-  Image panel(PANEL_W, PANEL_H);
-  Copy(&panel, 0, 0, canvas, 0, 0, PANEL_W, PANEL_H);
+  Image panel(SCENE_PANEL_W, SCENE_PANEL_H);
+  Copy(&panel, 0, 0, canvas, 0, 0, SCENE_PANEL_W, SCENE_PANEL_H);
   return panel;
+}
+
+// The contact label of a scene picture: its number, background and details.
+std::string SceneLabel(int n) {
+  std::string label = "D" + std::string(n < 10 ? "0" : "") + std::to_string(n);
+  if (IsFigure(n)) {
+    label += ": the full figure";
+    if (n == SMILING_FIGURE_PICTURE) label += " + 2";
+    return label;
+  }
+  label += ": VIS " + std::to_string(SceneBackgroundOf(n)->vis);
+  for (const SceneDetail& d : SCENE_DETAILS)
+    if (n >= d.first && n <= d.last) label += " + " + std::to_string(d.visu);
+  return label;
 }
 
 // ---- what each picture shows ----
@@ -201,27 +178,19 @@ std::vector<uint8_t> ScenesSheet(const fs::path& gfx) {
   const Gallery g{gfx};
   Board b;
   b.Heading("Scene pictures as the game composes them: background and details at their places (the panel, 416x224)");
-  for (const ScenePicture& p : Catalogue()) {
-    std::string label = "D" + std::string(p.n < 10 ? "0" : "") + std::to_string(p.n);
-    label += p.figure ? ": the full figure" : ": VIS " + std::to_string(p.vis);
-    for (const Laid& d : p.details) label += " + " + std::to_string(d.visu);
-    b.AddImage(label, ComposeScene(g, p), 1);
-  }
+  for (int n : PictureNumbers()) b.AddImage(SceneLabel(n), ComposeScene(g, n), 1);
   b.Heading("Portraits as the portrait routine assembles them (face codes; a detail laid over its base)");
   for (int face : {3, 23, 4, 31, 5, 35, 6, 7, 8, 9, 10, 27, 11, 12, 13, 14, 15}) {
-    Image canvas(200, 224);
+    Image canvas(PORTRAIT_W, PORTRAIT_H);
     DrawFace(&canvas, g, face, 0);
     b.AddImage("F" + std::to_string(face) + " " + VisuShows(face), canvas, 1);
   }
   b.Heading("Conversations: two portraits over a scene picture, as the F code lays them");
   const int talks[][3] = {{1, 3, 4}, {5, 5, 3}, {31, 10, 23}, {56, 14, 31}, {60, 11, 15}};
   for (const auto& t : talks) {
-    ScenePicture scene;
-    for (const ScenePicture& p : Catalogue())
-      if (p.n == t[0]) scene = p;
-    Image canvas = ComposeScene(g, scene);
+    Image canvas = ComposeScene(g, t[0]);
     DrawFace(&canvas, g, t[1], 0);
-    DrawFace(&canvas, g, t[2], 216);
+    DrawFace(&canvas, g, t[2], PORTRAIT_RIGHT_X);
     b.AddImage("D" + std::to_string(t[0]) + " F" + std::to_string(t[1]) + " / F" + std::to_string(t[2]), canvas, 1);
   }
   b.Heading("VIS 1..22: the scene backgrounds");

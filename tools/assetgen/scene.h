@@ -13,8 +13,6 @@ enum Mood : uint8_t { MOOD_BASE, MOOD_DETAIL, MOOD_SPARE };
 void DrawCastPortrait(const Pic& pic, int face, Mood mood);
 // Ilse standing in the hangar light, helmet under her arm, 245x400 on black.
 void DrawIlseFigure(const Pic& pic, bool smiling);
-// Where the face of the full figure is: the face cells are cut here.
-constexpr int FIGURE_FACE_X = 80, FIGURE_FACE_Y = 50, FIGURE_FACE_W = 80, FIGURE_FACE_H = 75;
 
 // ---- places ----
 

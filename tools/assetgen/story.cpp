@@ -1,12 +1,14 @@
 // Story pictures: which drawing makes each illustration and portrait part (VISU) and each scene
-// background (VIS), where the inserts and expression details are cut from the pictures they are
-// laid over; the Earth (HAI 10) and the message window frame MESWI. All opaque pictures.
+// background (VIS); the inserts and expression details are cut where the game lays them over
+// their pictures (story/scene_catalogue.h). The Earth (HAI 10) and the message window frame
+// MESWI. All opaque pictures.
 
 #include <algorithm>
 #include <cmath>
 
 #include "families.h"
 #include "scene_places.h"
+#include "story/scene_catalogue.h"
 
 namespace {
 
@@ -17,38 +19,36 @@ void Paint(cairo_t* cr, Rgb c) {
   cairo_paint(cr);
 }
 
-// A detail cut from a portrait: the portrait drawn with another expression, its corner at (x, y).
-struct Detail {
-  int index, face, x, y;
-  Mood mood;
-};
-constexpr Detail DETAILS[] = {
-    {23, 3, 40, 25, MOOD_DETAIL},   // Ilse shouting into the comm
-    {27, 10, 60, 40, MOOD_DETAIL},  // the Speaker's mask cracked
-    {31, 4, 45, 45, MOOD_DETAIL},   // Maas giving an order
-    {35, 5, 60, 65, MOOD_DETAIL},   // NIVE's eyes lit by ZURAR's call
-    {36, 5, 60, 65, MOOD_SPARE},    // NIVE with her eyes closed
-};
+// The spare expression, NIVE with her eyes closed, is cut where her detail (face 35) lies.
+constexpr int SPARE_DETAIL = 36, SPARE_LIKE = 35;
 
-// An insert cut from a scene background with something added, its corner at (x, y).
-struct Insert {
-  int index, vis, x, y;
+// What each insert adds to the background it is cut from; where it is cut is where the scene
+// picture lays it.
+struct InsertExtras {
+  int visu;
   PlaceExtras extras;
 };
-const Insert INSERTS[] = {
-    {20, 1, 40, 0, {.screen = SCREEN_CHART}},
-    {21, 1, 40, 0, {.screen = SCREEN_HARBOUR}},
-    {22, 1, 40, 0, {.screen = SCREEN_SHAFT}},
-    {34, 1, 40, 0, {.screen = SCREEN_SEED_SHIP}},
-    {26, 1, 20, 140, {.lune = true}},
-    {29, 1, 165, 0, {.screen = SCREEN_SHAFT, .alert = true}},
-    {33, 1, 175, 0, {.hologram = true}},
-    {24, 3, 115, 80, {.guarder = 1}},
-    {32, 3, 115, 80, {.guarder = 2}},
-    {25, 8, 235, 65, {.water = 1}},
-    {28, 8, 235, 65, {.water = 2}},
-    {30, 7, 260, 50, {.speaker = true}},
+constexpr InsertExtras INSERT_EXTRAS[] = {
+    {20, {.screen = SCREEN_CHART}},
+    {21, {.screen = SCREEN_HARBOUR}},
+    {22, {.screen = SCREEN_SHAFT}},
+    {34, {.screen = SCREEN_SEED_SHIP}},
+    {26, {.lune = true}},
+    {29, {.screen = SCREEN_SHAFT, .alert = true}},
+    {33, {.hologram = true}},
+    {24, {.guarder = 1}},
+    {32, {.guarder = 2}},
+    {25, {.water = 1}},
+    {28, {.water = 2}},
+    {30, {.speaker = true}},
 };
+
+constexpr bool EveryInsertIsLaid() {
+  for (const InsertExtras& i : INSERT_EXTRAS)
+    if (!SceneDetailOf(i.visu) || !SceneBackgroundOf(SceneDetailOf(i.visu)->first)) return false;
+  return true;
+}
+static_assert(EveryInsertIsLaid());
 
 }  // namespace
 
@@ -60,12 +60,13 @@ void DrawIllustration(Canvas& canvas, int index) {
     return;
   }
   if (index == 2) {  // the full figure's face, serious then smiling, cut where it lies on the figure
+    const int w = FIGURE_FACE.w, h = FIGURE_FACE.h;
     for (int cell = 0; cell < 2; ++cell) {
       cairo_save(canvas.cr());
-      cairo_rectangle(canvas.cr(), cell * FIGURE_FACE_W, 0, FIGURE_FACE_W, FIGURE_FACE_H);
+      cairo_rectangle(canvas.cr(), cell * w, 0, w, h);
       cairo_clip(canvas.cr());
-      const Pic pic(canvas, FIGURE_FACE_X - cell * FIGURE_FACE_W, FIGURE_FACE_Y);
-      DrawIlseFigure(pic, cell == 1);
+      const Pic pic(canvas, FIGURE_FACE.x - FULL_FIGURE.x - cell * w, FIGURE_FACE.y - FULL_FIGURE.y);
+      DrawIlseFigure(pic, cell == FIGURE_SMILING_CELL);
       cairo_restore(canvas.cr());
     }
     return;
@@ -75,16 +76,19 @@ void DrawIllustration(Canvas& canvas, int index) {
     DrawCastPortrait(pic, index, MOOD_BASE);
     return;
   }
-  for (const Detail& d : DETAILS)
-    if (d.index == index) {
-      const Pic pic(canvas, d.x, d.y);
-      DrawCastPortrait(pic, d.face, d.mood);
-      return;
-    }
-  for (const Insert& i : INSERTS)
-    if (i.index == index) {
-      const Pic pic(canvas, i.x, i.y);
-      DrawPlace(pic, i.vis, i.extras);
+  // An expression detail: its base portrait drawn with another mood, cut where the detail lies.
+  const bool spare = index == SPARE_DETAIL;
+  const PortraitDetail* d = PortraitDetailOf(spare ? SPARE_LIKE : index);
+  if (d && d->base != d->face) {
+    const Pic pic(canvas, d->x, d->y);
+    DrawCastPortrait(pic, d->base, spare ? MOOD_SPARE : MOOD_DETAIL);
+    return;
+  }
+  for (const InsertExtras& i : INSERT_EXTRAS)
+    if (i.visu == index) {
+      const SceneDetail& laid = *SceneDetailOf(index);
+      const Pic pic(canvas, laid.x, laid.y);
+      DrawPlace(pic, SceneBackgroundOf(laid.first)->vis, i.extras);
       return;
     }
 }
