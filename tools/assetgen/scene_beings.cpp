@@ -131,10 +131,7 @@ void Warden(const Pic& pic) {
   Rng bubbles(102);
   for (int i = 0; i < 18; ++i) {
     const double x = bubbles.Between(6, 194), y = bubbles.Between(6, 200), r = bubbles.Between(1.2, 4);
-    PathEllipse(cr, x, y, r, r);
-    SetColor(cr, RgbHex(0xa0f0f0), 0.6);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    StrokeEllipse(cr, x, y, r, r, RgbHex(0xa0f0f0), 1, 0.6);
     PathEllipse(cr, x - r * 0.3, y - r * 0.3, r * 0.3, r * 0.3);
     SetColor(cr, WHITE, 0.7);
     cairo_fill(cr);
@@ -212,7 +209,7 @@ void Speaker(const Pic& pic, Mood mood) {
     Lamp(cr, x1 + bend * 1.5, y1, 2.2, RgbHex(0xff3040));
   }
   // Black robes of overlapping plates.
-  const Tones robe = TonesOf(RgbHex(0x2a2630), RgbHex(0x080008), RgbHex(0xff4060));
+  const Tones robe = SpeakerRobe();
   auto robes = [&](cairo_t* c) { ShouldersPath(c, 97, 118, 82, 224, 1.2); };
   Cel(cr, robes, robe, CelStyle{-12, -4, 1.5, 0, 2.5, 0.7, 2.4});
   ScaleArmour(cr, robes, 10, 124, 190, 224, 18, 16, robe);
@@ -229,9 +226,7 @@ void Speaker(const Pic& pic, Mood mood) {
         },
         robe, CelStyle{side < 0 ? -3.0 : -9.0, -4, 1.5, 0, 2, 0.7, 2});
   // The mask: white, smooth, no mouth; narrow eyes with a red point in each.
-  FaceLook look;
-  look.jaw = 0.3;
-  look.skin = TonesOf(RgbHex(0xf0eee8), RgbHex(0x402038), RgbHex(0xff6070));
+  const FaceLook look = SpeakerMask();
   auto mask = [&](cairo_t* c) { FaceOutline(c, f, look); };
   Cel(cr, mask, look.skin, CelStyle{-7, -4, 2, 3, 2, 0.6, 2.2});
   for (int side = -1; side <= 1; side += 2) {
@@ -349,6 +344,16 @@ void Zurar(const Pic& pic) {
 }
 
 }  // namespace
+
+// The Speaker's mask and robes, also worn where he stands in his chamber.
+FaceLook SpeakerMask() {
+  FaceLook l;
+  l.jaw = 0.3;
+  l.skin = TonesOf(RgbHex(0xf0eee8), RgbHex(0x402038), RgbHex(0xff6070));
+  return l;
+}
+
+Tones SpeakerRobe() { return TonesOf(RgbHex(0x2a2630), RgbHex(0x080008), RgbHex(0xff4060)); }
 
 void DrawMachinePortrait(const Pic& pic, int face, Mood mood) {
   switch (face) {

@@ -238,14 +238,8 @@ void DrawHangar(const Pic& pic, const PlaceExtras& x) {
       steel, CelStyle{-3, -2, 1, 0, 0, 0.8, 1.6});
   Cel(cr, [&](cairo_t* c) { PathRoundRect(c, 136, 204, 52, 10, 3); }, steel, CelStyle{-3, -2, 1, 0, 0, 0.8, 1.6});
   StrokeCurve(cr, {150, 200, 128, 212, 96, 216}, RgbHex(0x141820), 3);
-  PathEllipse(cr, 162, 160, 34, 9);
-  SetColor(cr, RgbHex(0x1a2030));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
-  PathEllipse(cr, 162, 159, 34, 9);
-  SetColor(cr, RgbHex(0x7a90a8));
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
+  StrokeEllipse(cr, 162, 160, 34, 9, RgbHex(0x1a2030), 5);
+  StrokeEllipse(cr, 162, 159, 34, 9, RgbHex(0x7a90a8), 1.6);
   if (x.guarder > 0) {
     const ClipRect insert(pic, 116, 81, 93, 93);
     const Rgb core = x.guarder == 2 ? RgbHex(0xd848ff) : RgbHex(0x70f4ff);
@@ -270,13 +264,7 @@ void DrawHarbourWindow(const Pic& pic, const PlaceExtras& x) {
   SmokePlume(pic, 190, 94, 10, 36, RgbHex(0x281418), RgbHex(0x8a5040), 802);
   // Port Sable on the far shore: quays, sheds, cranes, fires.
   Rng rng(803);
-  for (double bx = 0; bx < 416;) {
-    const double w = rng.Between(8, 24), h = rng.Between(4, 20);
-    cairo_rectangle(cr, bx, 96 - h, w, h + 2);
-    bx += w + rng.Between(0, 5);
-  }
-  SetColor(cr, RgbHex(0x2a1418));
-  cairo_fill(cr);
+  TownBlocks(cr, rng, 0, PLACE_W, 96, 2, {8, 24}, {4, 20}, {0, 5}, RgbHex(0x2a1418));
   for (const double cx : {60.0, 150.0, 340.0}) {
     StrokeLine(cr, {cx, 96, cx, 42}, RgbHex(0x2a1418), 3);
     StrokeLine(cr, {cx - 34, 46, cx + 16, 46}, RgbHex(0x2a1418), 3);

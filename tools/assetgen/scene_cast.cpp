@@ -8,10 +8,6 @@
 #include "scene.h"
 #include "scene_cast.h"
 
-namespace {
-
-const Rgb WHITE{1, 1, 1};
-
 // ---- Ilse ----
 
 FaceLook IlseLook() {
@@ -26,6 +22,10 @@ FaceLook IlseLook() {
   l.eye = 1.12;
   return l;
 }
+
+namespace {
+
+const Rgb WHITE{1, 1, 1};
 
 std::vector<Lock> IlseFringe(const FaceFrame& f, bool loose) {
   return {
@@ -306,23 +306,29 @@ void MaasCap(cairo_t* cr, const FaceFrame& f) {
               f.L(0.05), 0.8);
 }
 
-void Maas(const Pic& pic, Mood mood) {
-  cairo_t* cr = pic.cr();
-  PortraitBackdrop(pic, RgbHex(0x3c4a44), RgbHex(0x0c1414), RgbHex(0x80c8b0), MOTIF_SCREENS, 95, 70, 41);
+// Maas from his coat to his moustache, as both his portraits show him: what lies above (his cap,
+// or his eyes under a bandage) is each portrait's own.
+void MaasCoatAndFace(cairo_t* cr, const Tones& coat, bool torn, Rgb rim, const Expression& e) {
   const FaceFrame& f = MAAS;
   const FaceLook look = MaasLook();
   DrawNeck(cr, f, look, 1.5);
-  OfficerCoat(cr, 98, 106, 80, TonesOf(RgbHex(0x5c6a58), RgbHex(0x101820)), false);
+  OfficerCoat(cr, 98, 106, 80, coat, torn);
   DrawEar(cr, f, look, -1);
   DrawEar(cr, f, look, 1);
-  Expression e;
-  e.mouth = mood == MOOD_DETAIL ? MOUTH_ORDER : MOUTH_SET;
-  DrawFaceSkin(cr, f, look, RgbHex(0x90e0c0));
+  DrawFaceSkin(cr, f, look, rim);
   DrawNose(cr, f, look);
   MaasBeard(cr, f);
   DrawMouth(cr, f, look, e);
   MaasMoustache(cr, f);
-  MaasCap(cr, f);
+}
+
+void Maas(const Pic& pic, Mood mood) {
+  cairo_t* cr = pic.cr();
+  PortraitBackdrop(pic, RgbHex(0x3c4a44), RgbHex(0x0c1414), RgbHex(0x80c8b0), MOTIF_SCREENS, 95, 70, 41);
+  Expression e;
+  e.mouth = mood == MOOD_DETAIL ? MOUTH_ORDER : MOUTH_SET;
+  MaasCoatAndFace(cr, TonesOf(RgbHex(0x5c6a58), RgbHex(0x101820)), false, RgbHex(0x90e0c0), e);
+  MaasCap(cr, MAAS);
   PortraitFrame(cr, 200, 224, RgbHex(0x90c0a8));
 }
 
@@ -332,19 +338,11 @@ void MaasInjured(const Pic& pic, Mood) {
   PortraitBackdrop(pic, RgbHex(0x5a2a28), RgbHex(0x100808), RgbHex(0xff6050), MOTIF_SCREENS, 95, 70, 42);
   const FaceFrame& f = MAAS;
   const FaceLook look = MaasLook();
-  DrawNeck(cr, f, look, 1.5);
-  OfficerCoat(cr, 98, 106, 80, TonesOf(RgbHex(0x56624f), RgbHex(0x201010)), true);
-  DrawEar(cr, f, look, -1);
-  DrawEar(cr, f, look, 1);
   Expression e;
   e.open = 0.8;
   e.browTilt = -0.2;
   e.mouth = MOUTH_SET;
-  DrawFaceSkin(cr, f, look, RgbHex(0xff8070));
-  DrawNose(cr, f, look);
-  MaasBeard(cr, f);
-  DrawMouth(cr, f, look, e);
-  MaasMoustache(cr, f);
+  MaasCoatAndFace(cr, TonesOf(RgbHex(0x56624f), RgbHex(0x201010)), true, RgbHex(0xff8070), e);
   DrawEyes(cr, f, look, e);
   DrawBrows(cr, f, look, e);
   // Short grey hair, swept back from a high brow.

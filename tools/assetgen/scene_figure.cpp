@@ -11,19 +11,6 @@ namespace {
 
 const Rgb WHITE{1, 1, 1};
 
-FaceLook FigureLook() {
-  FaceLook l;
-  l.skin = TonesOf(RgbHex(0xf2c8a8), RgbHex(0x803850));
-  l.skin.line = RgbHex(0x4a2020);
-  l.iris = RgbHex(0x3a78b8);
-  l.brow = RgbHex(0x2a1c1c);
-  l.lip = RgbHex(0xc06058);
-  l.feminine = true;
-  l.jaw = 0.2;
-  l.eye = 1.12;
-  return l;
-}
-
 // The helmet held under the arm, seen from its side: shell, stripe, the visor and the ear cup.
 void HeldHelmet(cairo_t* cr, double cx, double cy, double r) {
   const Tones shell = TonesOf(RgbHex(0xe8ecf0), RgbHex(0x405080), RgbHex(0x90d8ff));
@@ -104,7 +91,7 @@ void DrawIlseFigure(const Pic& pic, bool smiling) {
   Beam(cr, 110, -20, 120, 396, 40, 220, RgbHex(0xa0c0e0), 0.12);
   SoftLight(cr, 122, 392, 110, RgbHex(0x8098b8), 0.5, 0.12);
   const FaceFrame f{118, 84, 21, 0.1};
-  const FaceLook look = FigureLook();
+  const FaceLook look = IlseLook();
   const Tones hair = TonesOf(RgbHex(0x3a2a30), RgbHex(0x101030), RgbHex(0x90d0ff));
   const Tones suit = TonesOf(RgbHex(0x4a6890), RgbHex(0x141838), RgbHex(0x90d8ff));
   const Tones dark = TonesOf(RgbHex(0x2a2e38), RgbHex(0x06080e), RgbHex(0x90d8ff));

@@ -86,6 +86,13 @@ void StrokeLine(cairo_t* cr, std::initializer_list<double> xy, Rgb c, double wid
   cairo_stroke(cr);
 }
 
+void StrokeEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double width, double alpha) {
+  PathEllipse(cr, cx, cy, rx, ry);
+  SetColor(cr, c, alpha);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void StrokeCurve(cairo_t* cr, const std::vector<double>& xy, Rgb c, double width, double alpha) {
   const size_t n = xy.size() / 2;
   if (n < 2) return;

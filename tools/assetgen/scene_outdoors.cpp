@@ -147,13 +147,7 @@ void DrawPortSable(const Pic& pic) {
   SmokePlume(pic, 380, 140, 20, 30, RgbHex(0x1a0c10), RgbHex(0x9a5038), 503);
   // The town behind the quays, dark, windows and fires.
   Rng rng(504);
-  for (double bx = 0; bx < 416;) {
-    const double w = rng.Between(12, 30), h = rng.Between(14, 44);
-    cairo_rectangle(cr, bx, 142 - h, w, h + 4);
-    bx += w + rng.Between(-2, 3);
-  }
-  SetColor(cr, RgbHex(0x2a1014));
-  cairo_fill(cr);
+  TownBlocks(cr, rng, 0, PLACE_W, 142, 4, {12, 30}, {14, 44}, {-2, 3}, RgbHex(0x2a1014));
   for (int i = 0; i < 30; ++i) {
     cairo_rectangle(cr, rng.Between(0, 416), rng.Between(104, 138), 2, 2);
     SetColor(cr, RgbHex(0xffc060));

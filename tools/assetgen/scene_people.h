@@ -66,6 +66,12 @@ void DrawMouth(cairo_t* cr, const FaceFrame& f, const FaceLook& look, const Expr
 // The whole face from the skin up: skin, eyes, brows, nose, mouth (hair and headgear go on top).
 void DrawFace(cairo_t* cr, const FaceFrame& f, const FaceLook& look, const Expression& e, Rgb rim);
 
+// The faces that stand in more than one picture: Ilse's in her portraits and her full figure,
+// the Speaker's mask (and his robes) in his portrait and standing in the chamber.
+FaceLook IlseLook();
+FaceLook SpeakerMask();
+Tones SpeakerRobe();
+
 // ---- hair ----
 
 // One lock of hair as a pointed shape: from a root edge (x0,y0)-(x1,y1) to a tip, bowed sideways

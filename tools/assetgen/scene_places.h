@@ -35,6 +35,14 @@ void Sea(const Pic& pic, int horizonY, int bottom, const SeaStyle& s);
 void SmokePlume(const Pic& pic, double x, double y, double top, double spread, Rgb dark, Rgb lit, uint32_t seed);
 // Fire: layered tongues over a base line, white-yellow at the root, red at the tips.
 void Fire(cairo_t* cr, double x, double y, double w, double h, uint32_t seed);
+// A town in silhouette: blocks side by side from x0 to x1 standing on `base` (and reaching
+// `below` under it), each block's width, height and the gap after it drawn from `rng` between
+// the bounds given.
+struct Bounds {
+  double lo, hi;
+};
+void TownBlocks(cairo_t* cr, Rng& rng, double x0, double x1, double base, double below, Bounds width, Bounds height,
+                Bounds gap, Rgb c);
 
 // ---- the fighter and the guarders ----
 

@@ -78,6 +78,17 @@ void SmokePlume(const Pic& pic, double x, double y, double top, double spread, R
   });
 }
 
+void TownBlocks(cairo_t* cr, Rng& rng, double x0, double x1, double base, double below, Bounds width, Bounds height,
+                Bounds gap, Rgb c) {
+  for (double x = x0; x < x1;) {
+    const double w = rng.Between(width.lo, width.hi), h = rng.Between(height.lo, height.hi);
+    cairo_rectangle(cr, x, base - h, w, h + below);
+    x += w + rng.Between(gap.lo, gap.hi);
+  }
+  SetColor(cr, c);
+  cairo_fill(cr);
+}
+
 void Fire(cairo_t* cr, double x, double y, double w, double h, uint32_t seed) {
   Rng rng(seed);
   SoftLight(cr, x + w / 2, y - h * 0.3, std::max(w, h) * 0.9, RgbHex(0xff6010), 0.5, 0.8);
@@ -220,10 +231,7 @@ void DrawGuarderBall(cairo_t* cr, double cx, double cy, double r, Rgb shell, Rgb
   PathEllipse(cr, 0, 0, r * 0.34, r * 0.56);
   SetColor(cr, t.line);
   cairo_fill(cr);
-  PathEllipse(cr, 0, 0, r * 0.34, r * 0.56);
-  SetColor(cr, Mix(shell, WHITE, 0.5));
-  cairo_set_line_width(cr, r * 0.06);
-  cairo_stroke(cr);
+  StrokeEllipse(cr, 0, 0, r * 0.34, r * 0.56, Mix(shell, WHITE, 0.5), r * 0.06);
   cairo_scale(cr, 0.62, 1.0);
   SoftLight(cr, r * 0.05, 0, r * 0.7, core, 0.8);
   Lamp(cr, r * 0.05, 0, r * 0.3, core);

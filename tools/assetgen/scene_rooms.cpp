@@ -134,13 +134,7 @@ void ScreenHarbour(const Pic& pic) {
   SmokePlume(pic, 280, 60, 0, 30, RgbHex(0x200a0a), RgbHex(0x804030), 26);
   // The quay: blocks, cranes, a ship, all in silhouette against the haze.
   Rng rng(27);
-  for (double x = 45; x < 365;) {
-    const double w = rng.Between(10, 26), h = rng.Between(8, 24);
-    cairo_rectangle(cr, x, 64 - h, w, h + 20);
-    x += w + rng.Between(0, 4);
-  }
-  SetColor(cr, RgbHex(0x1a0608));
-  cairo_fill(cr);
+  TownBlocks(cr, rng, 45, 365, 64, 20, {10, 26}, {8, 24}, {0, 4}, RgbHex(0x1a0608));
   for (const double cx : {110.0, 230.0, 318.0}) {
     StrokeLine(cr, {cx, 64, cx, 18}, RgbHex(0x1a0608), 3);
     StrokeLine(cr, {cx - 30, 22, cx + 14, 22}, RgbHex(0x1a0608), 3);
@@ -206,10 +200,7 @@ void ScreenSeedShip(const Pic& pic) {
   cairo_fill(cr);
   for (int i = -3; i <= 3; ++i) RedLight(cr, 205 + i * 10, 34 - i * 2 + (i % 2) * 4, 1.2);
   const Rgb hud = RgbHex(0xff8060);
-  PathEllipse(cr, 205, 34, 56, 22);
-  SetColor(cr, hud, 0.7);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  StrokeEllipse(cr, 205, 34, 56, 22, hud, 1, 0.7);
   TextBars(cr, 50, 4, 3, 60, hud, 32);
 }
 
@@ -285,10 +276,7 @@ void HologramPanel(const Pic& pic) {
   cairo_restore(cr);
   for (int k = 0; k < 2; ++k) {  // the guarders above and below
     const double gx = x + 22, gy = y + (k ? 60 : 12);
-    PathEllipse(cr, gx, gy, 5, 5);
-    SetColor(cr, RgbHex(0xa0f4ff));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    StrokeEllipse(cr, gx, gy, 5, 5, RgbHex(0xa0f4ff), 1);
     Lamp(cr, gx + 2, gy, 1.4, RgbHex(0xe0ffff));
     StrokeLine(cr, {gx + 6, gy + (k ? -3 : 3), x + 30, y + (k ? 50 : 30)}, RgbHex(0x60e0ff), 0.8, 0.6);
   }

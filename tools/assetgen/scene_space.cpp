@@ -279,14 +279,8 @@ void DrawSeedGate(const Pic& pic) {
               c = Mix(light, Scale(light, 0.7), swirl * 0.4 * d);
             });
   // The gum the teeth are set in, then the teeth, pointing in, lit by the light behind them.
-  PathEllipse(cr, cx, cy, r * 1.0, r * 1.0);
-  SetColor(cr, RgbHex(0x1a0408));
-  cairo_set_line_width(cr, 16);
-  cairo_stroke(cr);
-  PathEllipse(cr, cx, cy, r * 0.99, r * 0.99);
-  SetColor(cr, RgbHex(0x6a1a24));
-  cairo_set_line_width(cr, 11);
-  cairo_stroke(cr);
+  StrokeEllipse(cr, cx, cy, r * 1.0, r * 1.0, RgbHex(0x1a0408), 16);
+  StrokeEllipse(cr, cx, cy, r * 0.99, r * 0.99, RgbHex(0x6a1a24), 11);
   for (int k = 0; k < 22; ++k) {
     const double a = k * 2 * M_PI / 22, ca = std::cos(a), sa = std::sin(a);
     const double w = 0.13, len = (k % 2 ? 0.35 : 0.5) * r;
@@ -302,14 +296,8 @@ void DrawSeedGate(const Pic& pic) {
         TonesOf(RgbHex(0xe6d8b8), RgbHex(0x5a2a20), RgbHex(0xffd0a0)), CelStyle{-ca * 4, -sa * 4, 1.2, 0, 2, 0.9, 1.6});
   }
   // The ring's lips of plate.
-  PathEllipse(cr, cx, cy, r * 1.06, r * 1.06);
-  SetColor(cr, RgbHex(0x1a0810));
-  cairo_set_line_width(cr, 9);
-  cairo_stroke(cr);
-  PathEllipse(cr, cx, cy, r * 1.06, r * 1.06);
-  SetColor(cr, RgbHex(0x8a5a60));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  StrokeEllipse(cr, cx, cy, r * 1.06, r * 1.06, RgbHex(0x1a0810), 9);
+  StrokeEllipse(cr, cx, cy, r * 1.06, r * 1.06, RgbHex(0x8a5a60), 2);
   for (int k = 0; k < 12; ++k)
     RedLight(cr, cx + std::cos(k * 0.52 + 0.2) * r * 1.2, cy + std::sin(k * 0.52 + 0.2) * r * 1.2, 1.8);
 }

@@ -27,7 +27,7 @@ void CoralBranch(cairo_t* cr, double x, double y, double angle, double len, int 
 // The Speaker standing: the mask, the crown of cables, robes of plates to the floor.
 void SpeakerStanding(cairo_t* cr) {
   const double cx = 332, head = 100;
-  const Tones robe = TonesOf(RgbHex(0x2a2630), RgbHex(0x080008), RgbHex(0xff4060));
+  const Tones robe = SpeakerRobe();
   Rng rng(731);
   for (int i = 0; i < 9; ++i) {  // the crown
     const double a = -M_PI / 2 + (i - 4) * 0.24, len = rng.Between(22, 32);
@@ -59,9 +59,7 @@ void SpeakerStanding(cairo_t* cr) {
                           cx + side * 28.0, head + 28});
         },
         robe, CelStyle{side < 0 ? -2.0 : -6.0, -3, 1, 0, 1.5, 0.8, 1.6});
-  FaceLook mask;
-  mask.jaw = 0.3;
-  mask.skin = TonesOf(RgbHex(0xf0eee8), RgbHex(0x402038), RgbHex(0xff6070));
+  const FaceLook mask = SpeakerMask();
   const FaceFrame f{cx, head, 12, 0};
   Cel(cr, [&](cairo_t* c) { FaceOutline(c, f, mask); }, mask.skin, CelStyle{-3, -2, 1, 1.5, 1, 0.6, 1.6});
   for (int side = -1; side <= 1; side += 2) {
@@ -106,10 +104,7 @@ void DrawChamber(const Pic& pic, const PlaceExtras& x) {
     cairo_rotate(cr, k * M_PI / 6 + 0.2);
     for (const auto& [color, width] :
          {std::pair{RgbHex(0x0a0610), 7.0}, std::pair{RgbHex(0x2e2038), 4.6}, std::pair{RgbHex(0x7a5a88), 1.2}}) {
-      PathEllipse(cr, 0, width > 5 ? 0 : -0.8, 34, 11);
-      SetColor(cr, color);
-      cairo_set_line_width(cr, width);
-      cairo_stroke(cr);
+      StrokeEllipse(cr, 0, width > 5 ? 0 : -0.8, 34, 11, color, width);
     }
     cairo_restore(cr);
   }
