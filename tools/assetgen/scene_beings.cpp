@@ -22,16 +22,9 @@ void Nive(const Pic& pic, Mood mood) {
   const Rgb core = called ? RgbHex(0xff60b0) : RgbHex(0xb0f8ff);
   PortraitBackdrop(pic, RgbHex(0x9ab8c8), RgbHex(0x10202c), RgbHex(0xe0f8ff), MOTIF_HEX, 100, 88, 91);
   const FaceFrame f{100, 92, 30, 0};
-  FaceLook look;
-  look.skin = TonesOf(RgbHex(0xeef0f4), RgbHex(0x5070a0), RgbHex(0x80f0ff));
-  look.skin.line = RgbHex(0x384860);
-  look.iris = light;
-  look.lip = RgbHex(0xb8a8b8);
-  look.brow = RgbHex(0x8898b0);
-  look.feminine = true;
-  look.jaw = 0.25;
-  look.eye = 1.05;
-  look.glowingEyes = true;
+  const Tones skin = TonesOf(RgbHex(0xeef0f4), RgbHex(0x5070a0), RgbHex(0x80f0ff));
+  const FaceLook look{.skin = SkinTones(skin, RgbHex(0x384860)), .iris = light, .brow = RgbHex(0x8898b0),
+                      .lip = RgbHex(0xb8a8b8), .feminine = true, .jaw = 0.25, .eye = 1.05, .glowingEyes = true};
   // Body: a dark under-suit, white shoulder shells and a breast plate, a light in the chest.
   const Tones plate = TonesOf(RgbHex(0xe4e8f0), RgbHex(0x405878), RgbHex(0x80f0ff));
   Cel(
@@ -103,9 +96,7 @@ void Nive(const Pic& pic, Mood mood) {
 void Barnacle(cairo_t* cr, double x, double y, double r) {
   Cel(cr, [&](cairo_t* c) { PathEllipse(c, x, y, r, r * 0.8); }, TonesOf(RgbHex(0xc8c0a8), RgbHex(0x203030)),
       CelStyle{-1, -1, 0.8, 0, 0, 0.8, 1.2});
-  PathEllipse(cr, x + r * 0.1, y + r * 0.05, r * 0.4, r * 0.3);
-  SetColor(cr, RgbHex(0x1a2420));
-  cairo_fill(cr);
+  FillEllipse(cr, x + r * 0.1, y + r * 0.05, r * 0.4, r * 0.3, RgbHex(0x1a2420));
 }
 
 // A branching growth of coral from its root, each branch a tapering stroke with a light edge.
@@ -116,9 +107,7 @@ void Coral(cairo_t* cr, double x, double y, double angle, double len, int depth,
   StrokeLine(cr, {x, y, x1, y1}, RgbHex(0xe05a38), w);
   StrokeLine(cr, {x - w * 0.2, y - w * 0.2, x1 - w * 0.2, y1 - w * 0.2}, RgbHex(0xffa080), w * 0.35);
   if (depth == 0) {
-    PathEllipse(cr, x1, y1, w * 0.8, w * 0.8);
-    SetColor(cr, RgbHex(0xffc0a0));
-    cairo_fill(cr);
+    FillEllipse(cr, x1, y1, w * 0.8, w * 0.8, RgbHex(0xffc0a0));
     return;
   }
   for (int k = 0; k < 2; ++k)
@@ -132,9 +121,7 @@ void Warden(const Pic& pic) {
   for (int i = 0; i < 18; ++i) {
     const double x = bubbles.Between(6, 194), y = bubbles.Between(6, 200), r = bubbles.Between(1.2, 4);
     StrokeEllipse(cr, x, y, r, r, RgbHex(0xa0f0f0), 1, 0.6);
-    PathEllipse(cr, x - r * 0.3, y - r * 0.3, r * 0.3, r * 0.3);
-    SetColor(cr, WHITE, 0.7);
-    cairo_fill(cr);
+    FillEllipse(cr, x - r * 0.3, y - r * 0.3, r * 0.3, r * 0.3, WHITE, 0.7);
   }
   // Coral growing from the shoulders behind the plates.
   Rng rng(103);
@@ -347,10 +334,7 @@ void Zurar(const Pic& pic) {
 
 // The Speaker's mask and robes, also worn where he stands in his chamber.
 FaceLook SpeakerMask() {
-  FaceLook l;
-  l.jaw = 0.3;
-  l.skin = TonesOf(RgbHex(0xf0eee8), RgbHex(0x402038), RgbHex(0xff6070));
-  return l;
+  return {.skin = TonesOf(RgbHex(0xf0eee8), RgbHex(0x402038), RgbHex(0xff6070)), .jaw = 0.3};
 }
 
 Tones SpeakerRobe() { return TonesOf(RgbHex(0x2a2630), RgbHex(0x080008), RgbHex(0xff4060)); }

@@ -77,25 +77,18 @@ void WaterEvent(cairo_t* cr, int what) {
     RedLight(cr, 276, 100, 1.4);
     for (int i = 0; i < 12; ++i) {  // spray
       const double a = rng.Between(-2.6, -0.5), r = rng.Between(6, 20);
-      PathEllipse(cr, 270 + std::cos(a) * r, 116 + std::sin(a) * r * 0.8, rng.Between(1, 3), rng.Between(1, 3));
-      SetColor(cr, RgbHex(0xe8f4f8), 0.9);
-      cairo_fill(cr);
+      const double ry = rng.Between(1, 3), rx = rng.Between(1, 3);  // the order the spray was always drawn in
+      FillEllipse(cr, 270 + std::cos(a) * r, 116 + std::sin(a) * r * 0.8, rx, ry, RgbHex(0xe8f4f8), 0.9);
     }
-    PathEllipse(cr, 266, 120, 28, 5);
-    SetColor(cr, RgbHex(0xe8f4f8), 0.8);
-    cairo_fill(cr);
+    FillEllipse(cr, 266, 120, 28, 5, RgbHex(0xe8f4f8), 0.8);
   } else if (what == 2) {
     PathPolygon(cr, {256, 124, 262, 84, 272, 70, 284, 84, 290, 124});
     SetColor(cr, RgbHex(0xd8e8f0), 0.85);
     cairo_fill(cr);
     SoftLight(cr, 272, 96, 30, RgbHex(0xff8020), 0.8);
     Fire(cr, 256, 110, 32, 34, 806);
-    PathEllipse(cr, 272, 92, 10, 9);
-    SetColor(cr, RgbHex(0xfff8d0));
-    cairo_fill(cr);
-    PathEllipse(cr, 272, 124, 32, 5);
-    SetColor(cr, RgbHex(0xe8f4f8), 0.9);
-    cairo_fill(cr);
+    FillEllipse(cr, 272, 92, 10, 9, RgbHex(0xfff8d0));
+    FillEllipse(cr, 272, 124, 32, 5, RgbHex(0xe8f4f8), 0.9);
   }
 }
 
@@ -108,15 +101,8 @@ void DrawCoastAtDawn(const Pic& pic) {
   SkyGradient(pic, 0, 0, PLACE_W, 112,
               {{0, RgbHex(0x1c2250)}, {0.45, RgbHex(0x5a4a88)}, {0.8, RgbHex(0xe88a70)}, {1, RgbHex(0xffd0a0)}});
   SoftLight(cr, 340, 108, 120, RgbHex(0xffc080), 0.6, 0.6);
-  CloudStyle clouds;
-  clouds.scaleX = 150;
-  clouds.scaleY = 16;
-  clouds.cover = 0.56;
-  clouds.lit = RgbHex(0xffb890);
-  clouds.shade = RgbHex(0x5a4a7a);
-  clouds.sunX = 1;
-  clouds.sunY = 0.6;
-  clouds.seed = 201;
+  const CloudStyle clouds{.scaleX = 150, .scaleY = 16, .cover = 0.56, .lit = RgbHex(0xffb890),
+                          .shade = RgbHex(0x5a4a7a), .sunX = 1, .sunY = 0.6, .seed = 201};
   Clouds(pic, 0, 0, PLACE_W, 96, clouds);
   // The coast: cliffs and the city on them, far and blue, a few lights still on.
   PathPolygon(cr, {0, 112, 0, 96, 30, 92, 60, 98, 96, 94, 130, 101, 170, 104, 210, 110, 230, 112});
@@ -136,9 +122,7 @@ void DrawCoastAtDawn(const Pic& pic) {
     cairo_fill(cr);
   }
   // The sun half out of the sea.
-  PathEllipse(cr, 340, 112, 16, 16);
-  SetColor(cr, RgbHex(0xfff4d8));
-  cairo_fill(cr);
+  FillEllipse(cr, 340, 112, 16, 16, RgbHex(0xfff4d8));
   Sea(pic, 112, 160, {RgbHex(0xe8a890), RgbHex(0x20284a), RgbHex(0xfff0c8), 340, 50, 0.9, 203});
   // The deck, the catapult track and its steam.
   FlightDeck(pic, 150, 470, 150, RgbHex(0x4a4c58), RgbHex(0xe8c040));
@@ -312,19 +296,10 @@ void DrawDeckAtSunset(const Pic& pic) {
   SkyGradient(pic, 0, 0, PLACE_W, 112,
               {{0, RgbHex(0x2a2c5a)}, {0.4, RgbHex(0x8a4a70)}, {0.75, RgbHex(0xf08a50)}, {1, RgbHex(0xffd890)}});
   SoftLight(cr, 130, 104, 150, RgbHex(0xffd080), 0.55, 0.55);
-  CloudStyle clouds;
-  clouds.scaleX = 160;
-  clouds.scaleY = 14;
-  clouds.cover = 0.55;
-  clouds.lit = RgbHex(0xffc080);
-  clouds.shade = RgbHex(0x6a3a60);
-  clouds.sunX = -0.5;
-  clouds.sunY = 1;
-  clouds.seed = 1401;
+  const CloudStyle clouds{.scaleX = 160, .scaleY = 14, .cover = 0.55, .lit = RgbHex(0xffc080),
+                          .shade = RgbHex(0x6a3a60), .sunX = -0.5, .sunY = 1, .seed = 1401};
   Clouds(pic, 0, 0, PLACE_W, 100, clouds);
-  PathEllipse(cr, 130, 104, 22, 22);
-  SetColor(cr, RgbHex(0xfff0c0));
-  cairo_fill(cr);
+  FillEllipse(cr, 130, 104, 22, 22, RgbHex(0xfff0c0));
   Sea(pic, 112, 150, {RgbHex(0xf0a070), RgbHex(0x302040), RgbHex(0xfff0b0), 130, 40, 1.0, 1402});
   // The island of the carrier, dark against the sky, windows lit.
   const Tones island = TonesOf(RgbHex(0x3a3448), RgbHex(0x0a0810), RgbHex(0xffa060));
@@ -372,16 +347,8 @@ void DrawDeckAtNight(const Pic& pic) {
   Cel(
       cr, [&](cairo_t* c) { PathEllipse(c, 320, 40, 14, 14); }, TonesOf(RgbHex(0xe8eef8), RgbHex(0x6070a0)),
       CelStyle{-4, -3, 0, 0, 0, 0.8, 0});
-  CloudStyle clouds;
-  clouds.scaleX = 120;
-  clouds.scaleY = 14;
-  clouds.cover = 0.6;
-  clouds.lit = RgbHex(0x8aa0c8);
-  clouds.shade = RgbHex(0x1a2440);
-  clouds.sunX = 1;
-  clouds.sunY = -0.6;
-  clouds.opacity = 0.8;
-  clouds.seed = 2102;
+  const CloudStyle clouds{.scaleX = 120, .scaleY = 14, .cover = 0.6, .lit = RgbHex(0x8aa0c8), .shade = RgbHex(0x1a2440),
+                          .sunX = 1, .sunY = -0.6, .opacity = 0.8, .seed = 2102};
   Clouds(pic, 0, 20, PLACE_W, 90, clouds);
   Sea(pic, 120, 176, {RgbHex(0x24385a), RgbHex(0x040814), RgbHex(0xd0e0ff), 320, 24, 1.0, 2103});
   // The deck edge and the rail across the picture.

@@ -11,16 +11,9 @@
 // ---- Ilse ----
 
 FaceLook IlseLook() {
-  FaceLook l;
-  l.skin = TonesOf(RgbHex(0xf2c8a8), RgbHex(0x803850));
-  l.skin.line = RgbHex(0x4a2020);
-  l.iris = RgbHex(0x3a78b8);
-  l.brow = RgbHex(0x2a1c1c);
-  l.lip = RgbHex(0xc06058);
-  l.feminine = true;
-  l.jaw = 0.2;
-  l.eye = 1.12;
-  return l;
+  return {.skin = SkinTones(TonesOf(RgbHex(0xf2c8a8), RgbHex(0x803850)), RgbHex(0x4a2020)),
+          .iris = RgbHex(0x3a78b8), .brow = RgbHex(0x2a1c1c), .lip = RgbHex(0xc06058),
+          .feminine = true, .jaw = 0.2, .eye = 1.12};
 }
 
 namespace {
@@ -52,13 +45,7 @@ void IlseHelmet(cairo_t* cr, const FaceFrame& f) {
     cairo_curve_to(c, f.X(-0.98, 0.05), f.Y(-0.4), f.X(-0.98, 0.05), f.Y(0.2), f.X(-0.9, 0.05), f.Y(0.72));
     cairo_close_path(c);
   };
-  CelStyle s;
-  s.shadeX = -6;
-  s.shadeY = -5;
-  s.lightPx = 2.5;
-  s.rimPx = 2;
-  s.rimAlpha = 0.6;
-  s.linePx = 2.2;
+  const CelStyle s{.shadeX = -6, .shadeY = -5, .lightPx = 2.5, .rimPx = 2, .rimAlpha = 0.6, .linePx = 2.2};
   Cel(cr, helmet, shell, s);
   // The orange stripe over the crown.
   cairo_save(cr);
@@ -105,11 +92,7 @@ void IlseHelmet(cairo_t* cr, const FaceFrame& f) {
   };
   Tones glass = TonesOf(RgbHex(0x2a3c78), RgbHex(0x100828));
   glass.light = RgbHex(0x6a8ad0);
-  CelStyle gs;
-  gs.shadeX = 0;
-  gs.shadeY = 5;
-  gs.lightPx = 0;
-  gs.linePx = 2.2;
+  const CelStyle gs{.shadeX = 0, .shadeY = 5, .lightPx = 0, .linePx = 2.2};
   Cel(cr, visor, glass, gs);
   cairo_save(cr);
   cairo_new_path(cr);
@@ -194,16 +177,9 @@ void IlseUnhelmeted(const Pic& pic, Mood) {
 // ---- Commander Maas ----
 
 FaceLook MaasLook() {
-  FaceLook l;
-  l.skin = TonesOf(RgbHex(0xdcac8c), RgbHex(0x503040));
-  l.skin.line = RgbHex(0x3a1c14);
-  l.iris = RgbHex(0x6a8090);
-  l.brow = RgbHex(0x8a8a88);
-  l.lip = RgbHex(0x9a5a50);
-  l.jaw = 0.9;
-  l.eye = 0.92;
-  l.age = 0.7;
-  return l;
+  return {.skin = SkinTones(TonesOf(RgbHex(0xdcac8c), RgbHex(0x503040)), RgbHex(0x3a1c14)),
+          .iris = RgbHex(0x6a8090), .brow = RgbHex(0x8a8a88), .lip = RgbHex(0x9a5a50),
+          .jaw = 0.9, .eye = 0.92, .age = 0.7};
 }
 
 const FaceFrame MAAS{92, 64, 28, -0.08};
@@ -258,9 +234,7 @@ void MaasCap(cairo_t* cr, const FaceFrame& f) {
   cairo_restore(cr);
   // Two faint glints where the eyes are.
   for (int side = -1; side <= 1; side += 2) {
-    PathEllipse(cr, f.X(side * 0.45, 0.55), f.Y(0.04), f.L(0.1), f.L(0.035));
-    SetColor(cr, RgbHex(0x8a98a8), 0.7);
-    cairo_fill(cr);
+    FillEllipse(cr, f.X(side * 0.45, 0.55), f.Y(0.04), f.L(0.1), f.L(0.035), RgbHex(0x8a98a8), 0.7);
   }
   const Tones cloth = TonesOf(RgbHex(0x5c6a58), RgbHex(0x101820));
   auto crown = [&](cairo_t* c) {
@@ -372,14 +346,9 @@ void MaasInjured(const Pic& pic, Mood) {
 // ---- Brann ----
 
 FaceLook BrannLook() {
-  FaceLook l;
-  l.skin = TonesOf(RgbHex(0xecbc98), RgbHex(0x703848));
-  l.skin.line = RgbHex(0x4a2018);
-  l.iris = RgbHex(0x4a8a5a);
-  l.brow = RgbHex(0xa07830);
-  l.lip = RgbHex(0xb06050);
-  l.jaw = 0.75;
-  return l;
+  return {.skin = SkinTones(TonesOf(RgbHex(0xecbc98), RgbHex(0x703848)), RgbHex(0x4a2018)),
+          .iris = RgbHex(0x4a8a5a), .brow = RgbHex(0xa07830), .lip = RgbHex(0xb06050),
+          .jaw = 0.75};
 }
 
 const FaceFrame BRANN{100, 70, 31, -0.1};
@@ -503,9 +472,7 @@ void BrannWounded(const Pic& pic, Mood) {
   // Beads of sweat on the temple.
   constexpr double BEADS[][2] = {{-0.85, -0.55}, {-0.7, -0.2}, {0.8, -0.4}};
   for (const auto& d : BEADS) {
-    PathEllipse(cr, f.X(d[0], 0.3), f.Y(d[1]), 1.6, 2.4);
-    SetColor(cr, RgbHex(0xd0f0ff), 0.9);
-    cairo_fill(cr);
+    FillEllipse(cr, f.X(d[0], 0.3), f.Y(d[1]), 1.6, 2.4, RgbHex(0xd0f0ff), 0.9);
   }
   PortraitFrame(cr, 200, 224, RgbHex(0xffd890));
 }

@@ -10,14 +10,8 @@ namespace {
 
 // The body's mass: a strong shadow down the far side, a lit edge, a rim.
 void BodyMass(cairo_t* cr, double cx, double neckY, double halfWidth, const Tones& cloth) {
-  CelStyle s;
-  s.shadeX = -22;
-  s.shadeY = -6;
-  s.lightPx = 3;
-  s.deepPx = 6;
-  s.rimPx = 2.5;
-  s.rimAlpha = 0.5;
-  s.linePx = 2.4;
+  const CelStyle s{.shadeX = -22, .shadeY = -6, .lightPx = 3, .deepPx = 6, .rimPx = 2.5, .rimAlpha = 0.5,
+                   .linePx = 2.4};
   Cel(cr, [&](cairo_t* c) { ShouldersPath(c, cx, neckY, halfWidth, 224); }, cloth, s);
 }
 
@@ -32,9 +26,7 @@ const CelStyle SMALL{-2, -2, 1.2, 0, 0, 0.8, 1.6};
 
 void Button(cairo_t* cr, double x, double y, double r, Rgb metal) {
   Cel(cr, [&](cairo_t* c) { PathEllipse(c, x, y, r, r); }, TonesOf(metal), CelStyle{-1.2, -1.2, 0.8, 0, 0, 0.8, 1.2});
-  PathEllipse(cr, x - r * 0.35, y - r * 0.35, r * 0.3, r * 0.3);
-  SetColor(cr, {1, 1, 1}, 0.9);
-  cairo_fill(cr);
+  FillEllipse(cr, x - r * 0.35, y - r * 0.35, r * 0.3, r * 0.3, {1, 1, 1}, 0.9);
 }
 
 }  // namespace
@@ -145,13 +137,8 @@ void WorkJacket(cairo_t* cr, double cx, double neckY, double halfWidth, const To
       cairo_curve_to(c, cx + side * 24, neckY + 80, cx + side * 22, neckY + 40, cx + side * 14, neckY + 2);
       cairo_close_path(c);
     };
-    CelStyle s;
-    s.shadeX = side < 0 ? -4 : -18;
-    s.shadeY = -5;
-    s.lightPx = 2.5;
-    s.rimPx = side > 0 ? 2.5 : 0;
-    s.rimAlpha = 0.5;
-    s.linePx = 2.4;
+    const CelStyle s{.shadeX = side < 0 ? -4.0 : -18.0, .shadeY = -5, .lightPx = 2.5, .rimPx = side > 0 ? 2.5 : 0,
+                     .rimAlpha = 0.5, .linePx = 2.4};
     Cel(cr, half, jacket, s);
     // A reflective band across the chest and the turned-back lapel.
     cairo_save(cr);

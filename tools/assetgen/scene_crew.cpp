@@ -14,15 +14,10 @@ void Okonjo(const Pic& pic) {
   cairo_t* cr = pic.cr();
   PortraitBackdrop(pic, RgbHex(0x6a5438), RgbHex(0x141008), RgbHex(0xffd080), MOTIF_GRID, 96, 70, 61);
   const FaceFrame f{96, 76, 31, 0.08};
-  FaceLook look;
-  look.skin = TonesOf(RgbHex(0x7c4c34), RgbHex(0x201038));
-  look.skin.light = RgbHex(0xa87050);
-  look.skin.line = RgbHex(0x1e0c06);
-  look.iris = RgbHex(0x3a2414);
-  look.brow = RgbHex(0x1a0e0a);
-  look.lip = RgbHex(0x5a2c24);
-  look.jaw = 0.7;
-  look.age = 0.45;
+  Tones skin = TonesOf(RgbHex(0x7c4c34), RgbHex(0x201038));
+  skin.light = RgbHex(0xa87050);  // the bald head takes the light
+  const FaceLook look{.skin = SkinTones(skin, RgbHex(0x1e0c06)), .iris = RgbHex(0x3a2414), .brow = RgbHex(0x1a0e0a),
+                      .lip = RgbHex(0x5a2c24), .jaw = 0.7, .age = 0.45};
   DrawNeck(cr, f, look, 1.5);
   WorkJacket(cr, 98, 120, 80, TonesOf(RgbHex(0xe87828), RgbHex(0x401020)));
   DrawEar(cr, f, look, -1);
@@ -44,9 +39,7 @@ void Okonjo(const Pic& pic) {
   cairo_new_path(cr);
   FaceOutline(cr, f, look);
   cairo_clip(cr);
-  PathEllipse(cr, f.X(-0.45, 0.2), f.Y(-1.18), f.L(0.34), f.L(0.16));
-  SetColor(cr, RgbHex(0xe8c0a0), 0.85);
-  cairo_fill(cr);
+  FillEllipse(cr, f.X(-0.45, 0.2), f.Y(-1.18), f.L(0.34), f.L(0.16), RgbHex(0xe8c0a0), 0.85);
   cairo_restore(cr);
   // Goggles pushed up on the brow, on their strap.
   StrokeCurve(cr, {f.X(-1.04, 0), f.Y(-0.75), f.X(0, 0.4), f.Y(-1.2), f.X(1.04, 0), f.Y(-0.75)}, RgbHex(0x2a2420),
@@ -59,9 +52,7 @@ void Okonjo(const Pic& pic) {
     PathEllipse(cr, gx, gy, f.L(0.2), f.L(0.18));
     FillLinear(cr, 0, gy - f.L(0.2), 0, gy + f.L(0.2),
                {{0, RgbHex(0xffe090)}, {0.5, RgbHex(0xe08020)}, {1, RgbHex(0x602808)}});
-    PathEllipse(cr, gx - f.L(0.07), gy - f.L(0.06), f.L(0.06), f.L(0.04));
-    SetColor(cr, WHITE);
-    cairo_fill(cr);
+    FillEllipse(cr, gx - f.L(0.07), gy - f.L(0.06), f.L(0.06), f.L(0.04), WHITE);
   }
   // Headset on the near ear with its boom.
   Cel(cr, [&](cairo_t* c) { PathEllipse(c, f.X(-1.06, 0), f.Y(0.12), f.L(0.22), f.L(0.28)); },
@@ -78,15 +69,9 @@ void Lune(const Pic& pic) {
   cairo_t* cr = pic.cr();
   PortraitBackdrop(pic, RgbHex(0x1c2c54), RgbHex(0x060a18), RgbHex(0x50c0ff), MOTIF_SCREENS, 100, 80, 71);
   const FaceFrame f{100, 72, 30, 0.1};
-  FaceLook look;
-  look.skin = TonesOf(RgbHex(0xf4d0c0), RgbHex(0x504890));
-  look.skin.line = RgbHex(0x4a2430);
-  look.iris = RgbHex(0x7a60c0);
-  look.brow = RgbHex(0x5a6a90);
-  look.lip = RgbHex(0xc06070);
-  look.feminine = true;
-  look.jaw = 0.15;
-  look.eye = 1.08;
+  const FaceLook look{.skin = SkinTones(TonesOf(RgbHex(0xf4d0c0), RgbHex(0x504890)), RgbHex(0x4a2430)),
+                      .iris = RgbHex(0x7a60c0), .brow = RgbHex(0x5a6a90), .lip = RgbHex(0xc06070),
+                      .feminine = true, .jaw = 0.15, .eye = 1.08};
   const Tones hair = TonesOf(RgbHex(0xa0b8e8), RgbHex(0x282870));
   auto back = [&](cairo_t* c) {
     PathSmooth(c, {f.X(0, 0.3), f.Y(-1.68), f.X(1.3, 0), f.Y(-1.0), f.X(1.34, 0), f.Y(0.4), f.X(0.9, 0.1), f.Y(0.6),
@@ -141,15 +126,9 @@ void Renn(const Pic& pic) {
   cairo_t* cr = pic.cr();
   PortraitBackdrop(pic, RgbHex(0x703818), RgbHex(0x140806), RgbHex(0xffa050), MOTIF_EMBERS, 98, 70, 81);
   const FaceFrame f{98, 72, 31, -0.1};
-  FaceLook look;
-  look.skin = TonesOf(RgbHex(0xcc9470), RgbHex(0x402040));
-  look.skin.line = RgbHex(0x361810);
-  look.iris = RgbHex(0x5a7080);
-  look.brow = RgbHex(0x3a3430);
-  look.lip = RgbHex(0x8a4a40);
-  look.jaw = 1.0;
-  look.eye = 0.9;
-  look.age = 0.9;
+  const FaceLook look{.skin = SkinTones(TonesOf(RgbHex(0xcc9470), RgbHex(0x402040)), RgbHex(0x361810)),
+                      .iris = RgbHex(0x5a7080), .brow = RgbHex(0x3a3430), .lip = RgbHex(0x8a4a40),
+                      .jaw = 1.0, .eye = 0.9, .age = 0.9};
   DrawNeck(cr, f, look, 1.5);
   PeaCoat(cr, 100, 118, 82, TonesOf(RgbHex(0x243048), RgbHex(0x080810)));
   DrawEar(cr, f, look, -1);
@@ -169,9 +148,7 @@ void Renn(const Pic& pic) {
     const double ux = rng.Between(-1.0, 1.0), uy = rng.Between(0.55, 1.35);
     if (std::abs(ux) < 0.32 && uy < 0.98 && uy > 0.72) continue;  // the lips
     if (uy < 0.62 + std::abs(ux) * 0.1 && std::abs(ux) < 0.6) continue;
-    PathEllipse(cr, f.X(ux, 0.5), f.Y(uy), 0.55, 0.55);
-    SetColor(cr, RgbHex(0x3a2c28), 0.55);
-    cairo_fill(cr);
+    FillEllipse(cr, f.X(ux, 0.5), f.Y(uy), 0.55, 0.55, RgbHex(0x3a2c28), 0.55);
   }
   cairo_restore(cr);
   // Close-cropped dark grey hair.

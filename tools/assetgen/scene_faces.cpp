@@ -46,10 +46,7 @@ void DrawNeck(cairo_t* cr, const FaceFrame& f, const FaceLook& look, double leng
                    f.X(0.5, 0.2), top);
     cairo_close_path(c);
   };
-  CelStyle s;
-  s.shadeX = f.L(-0.22);
-  s.shadeY = 0;
-  s.linePx = std::max(1.4, f.L(0.06));
+  const CelStyle s{.shadeX = f.L(-0.22), .shadeY = 0, .linePx = std::max(1.4, f.L(0.06))};
   Cel(cr, neck, look.skin, s);
   // The jaw's shadow falls on the neck.
   CastShadow(cr, neck, [&](cairo_t* c) { FaceOutline(c, f, look); }, f.L(0.06), f.L(0.2), look.skin.shadow);
@@ -63,10 +60,7 @@ void DrawNeck(cairo_t* cr, const FaceFrame& f, const FaceLook& look, double leng
 void DrawEar(cairo_t* cr, const FaceFrame& f, const FaceLook& look, int side) {
   const double x = f.X(side * 0.98, 0), y = f.Y(0.12);
   auto ear = [&](cairo_t* c) { PathEllipse(c, x + side * f.L(0.05), y, f.L(0.17), f.L(0.3)); };
-  CelStyle s;
-  s.shadeX = f.L(-0.08);
-  s.shadeY = f.L(-0.06);
-  s.linePx = std::max(1.4, f.L(0.06));
+  const CelStyle s{.shadeX = f.L(-0.08), .shadeY = f.L(-0.06), .linePx = std::max(1.4, f.L(0.06))};
   Cel(cr, ear, look.skin, s);
   StrokeCurve(cr, {x + side * f.L(0.1), y - f.L(0.16), x + side * f.L(0.02), y, x + side * f.L(0.08), y + f.L(0.18)},
               look.skin.shadow, f.L(0.05));
@@ -75,11 +69,7 @@ void DrawEar(cairo_t* cr, const FaceFrame& f, const FaceLook& look, int side) {
 void DrawFaceSkin(cairo_t* cr, const FaceFrame& f, const FaceLook& look, Rgb rim) {
   Tones skin = look.skin;
   skin.rim = rim;
-  CelStyle s;
-  s.shadeX = f.L(FACE_SHADE_X);
-  s.shadeY = f.L(FACE_SHADE_Y);
-  s.lightPx = f.L(0.05);
-  s.linePx = 0;
+  const CelStyle s{.shadeX = f.L(FACE_SHADE_X), .shadeY = f.L(FACE_SHADE_Y), .lightPx = f.L(0.05), .linePx = 0};
   Cel(cr, [&](cairo_t* c) { FaceOutline(c, f, look); }, skin, s);
   cairo_save(cr);
   cairo_new_path(cr);
@@ -213,15 +203,11 @@ void OneEye(cairo_t* cr, const FaceFrame& f, const FaceLook& look, const Express
     SetColor(cr, Scale(look.iris, 0.25));
     cairo_set_line_width(cr, std::max(0.8, f.L(0.03)));
     cairo_stroke(cr);
-    PathEllipse(cr, icx, icy, irx * 0.42, iry * 0.5);
-    SetColor(cr, Scale(look.iris, 0.12));
-    cairo_fill(cr);
+    FillEllipse(cr, icx, icy, irx * 0.42, iry * 0.5, Scale(look.iris, 0.12));
     // The upper lid's shadow across the white and the iris.
     EdgeBand(cr, eye, 0, s.eh * 0.3, Mix(look.skin.shadow, RgbHex(0x404a70), 0.35), 0.55);
     // Two catch lights.
-    PathEllipse(cr, icx - irx * 0.36, icy - iry * 0.34, irx * 0.3, iry * 0.24);
-    SetColor(cr, WHITE);
-    cairo_fill(cr);
+    FillEllipse(cr, icx - irx * 0.36, icy - iry * 0.34, irx * 0.3, iry * 0.24, WHITE);
     PathEllipse(cr, icx + irx * 0.34, icy + iry * 0.36, irx * 0.13, iry * 0.1);
     cairo_fill(cr);
   }
@@ -281,9 +267,7 @@ void DrawNose(cairo_t* cr, const FaceFrame& f, const FaceLook& look) {
               look.skin.shadow, f.L(0.06), 0.9);
   StrokeCurve(cr, {f.X(-0.1 * k, 0.9), f.Y(0.54), f.X(0.02, 1.0), f.Y(0.58), f.X(0.14 * k, 0.9), f.Y(0.53)},
               look.skin.line, f.L(0.045), 0.85);
-  PathEllipse(cr, f.X(-0.02, 1.0), f.Y(0.44), f.L(0.05), f.L(0.035));
-  SetColor(cr, look.skin.light, 0.9);
-  cairo_fill(cr);
+  FillEllipse(cr, f.X(-0.02, 1.0), f.Y(0.44), f.L(0.05), f.L(0.035), look.skin.light, 0.9);
 }
 
 void DrawMouth(cairo_t* cr, const FaceFrame& f, const FaceLook& look, const Expression& e) {
@@ -394,11 +378,7 @@ void DrawLocks(cairo_t* cr, const std::vector<Lock>& locks, const Tones& hair, d
     cairo_set_line_width(cr, linePx * 2);
     cairo_stroke(cr);
   }
-  CelStyle s;
-  s.shadeX = -2.2;
-  s.shadeY = -1.2;
-  s.lightPx = 1.2;
-  s.linePx = 0;
+  const CelStyle s{.shadeX = -2.2, .shadeY = -1.2, .lightPx = 1.2, .linePx = 0};
   for (const Lock& l : locks) Cel(cr, path(l), hair, s);
   for (const Lock& l : locks) {
     cairo_new_path(cr);
@@ -566,9 +546,7 @@ void PortraitBackdrop(const Pic& pic, Rgb top, Rgb bottom, Rgb halo, Motif motif
       for (int i = 0; i < 40; ++i) {
         const double x = rng.Between(0, 200), y = rng.Between(0, 224), r = rng.Between(0.6, 1.8);
         SoftLight(cr, x, y, r * 3, RgbHex(0xff9030), 0.5);
-        PathEllipse(cr, x, y, r, r);
-        SetColor(cr, RgbHex(0xffe0a0), 0.9);
-        cairo_fill(cr);
+        FillEllipse(cr, x, y, r, r, RgbHex(0xffe0a0), 0.9);
       }
       break;
     case MOTIF_GRID: {  // a receding floor grid, like a tactical display

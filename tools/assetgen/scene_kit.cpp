@@ -86,6 +86,12 @@ void StrokeLine(cairo_t* cr, std::initializer_list<double> xy, Rgb c, double wid
   cairo_stroke(cr);
 }
 
+void FillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha) {
+  PathEllipse(cr, cx, cy, rx, ry);
+  SetColor(cr, c, alpha);
+  cairo_fill(cr);
+}
+
 void StrokeEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double width, double alpha) {
   PathEllipse(cr, cx, cy, rx, ry);
   SetColor(cr, c, alpha);

@@ -70,7 +70,8 @@ void PathSmooth(cairo_t* cr, const std::vector<double>& xy, double tension = 0.5
 // An open polyline or smooth curve, for strokes.
 void StrokeLine(cairo_t* cr, std::initializer_list<double> xy, Rgb c, double width, double alpha = 1.0);
 void StrokeCurve(cairo_t* cr, const std::vector<double>& xy, Rgb c, double width, double alpha = 1.0);
-// An ellipse's outline: rings, lenses, range circles.
+// An ellipse filled in one colour, and an ellipse's outline (rings, lenses, range circles).
+void FillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha = 1.0);
 void StrokeEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double width, double alpha = 1.0);
 void FillPath(cairo_t* cr, const PathFn& path, Rgb c, double alpha = 1.0);
 

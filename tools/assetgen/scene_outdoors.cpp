@@ -73,16 +73,8 @@ void DrawOpenSea(const Pic& pic) {
   SkyGradient(pic, 0, 0, PLACE_W, 104, {{0, RgbHex(0x2a68c0)}, {0.6, RgbHex(0x78b4e4)}, {1, RgbHex(0xd8ecf6)}});
   SoftLight(cr, 70, 28, 110, RgbHex(0xfff8e0), 0.7);
   Lamp(cr, 70, 28, 9, RgbHex(0xfff8e0));
-  CloudStyle clouds;
-  clouds.scaleX = 70;
-  clouds.scaleY = 30;
-  clouds.cover = 0.54;
-  clouds.softness = 0.08;
-  clouds.lit = RgbHex(0xffffff);
-  clouds.shade = RgbHex(0x7a94bc);
-  clouds.sunX = -1;
-  clouds.sunY = -0.6;
-  clouds.seed = 401;
+  const CloudStyle clouds{.scaleX = 70, .scaleY = 30, .cover = 0.54, .softness = 0.08, .lit = RgbHex(0xffffff),
+                          .shade = RgbHex(0x7a94bc), .sunX = -1, .sunY = -0.6, .seed = 401};
   Clouds(pic, 0, 0, PLACE_W, 100, clouds);
   Sea(pic, 104, PLACE_H, {RgbHex(0x90c0dc), RgbHex(0x08386a), RgbHex(0xffffff), 70, 50, 0.9, 402});
   // Gulls.
@@ -204,12 +196,8 @@ void DrawCliffBore(const Pic& pic) {
   cairo_t* cr = pic.cr();
   SkyGradient(pic, 0, 0, PLACE_W, 110, {{0, RgbHex(0x03040e)}, {1, RgbHex(0x182040)}});
   Starfield(cr, 0, 0, PLACE_W, 80, 130, 601);
-  PathEllipse(cr, 60, 26, 8, 8);
-  SetColor(cr, RgbHex(0xe8eef8));
-  cairo_fill(cr);
-  PathEllipse(cr, 64, 24, 7, 7);
-  SetColor(cr, RgbHex(0x060812));
-  cairo_fill(cr);
+  FillEllipse(cr, 60, 26, 8, 8, RgbHex(0xe8eef8));
+  FillEllipse(cr, 64, 24, 7, 7, RgbHex(0x060812));
   const double bx = 250, by = 122, br = 50;
   // The far headland, blue in the night air.
   auto farTop = [](double x) { return 92 + 14 * std::sin(x * 0.03) + 5 * std::sin(x * 0.11); };
@@ -237,9 +225,7 @@ void DrawCliffBore(const Pic& pic) {
   Rng rng(606);
   for (int i = 0; i < 30; ++i) {
     const double ex = bx + rng.Between(-60, 70), ey = by - rng.Between(10, 110);
-    PathEllipse(cr, ex, ey, 0.9, 0.9);
-    SetColor(cr, RgbHex(0xffc060), rng.Between(0.4, 1.0));
-    cairo_fill(cr);
+    FillEllipse(cr, ex, ey, 0.9, 0.9, RgbHex(0xffc060), rng.Between(0.4, 1.0));
   }
   // ZURAR's collar of plates round the bore.
   for (int k = 0; k < 18; ++k) {
@@ -256,9 +242,8 @@ void DrawCliffBore(const Pic& pic) {
   // The throat: the tunnel running away into the rock, hotter and brighter towards its heart.
   for (int k = 0; k < 9; ++k) {
     const double t = k / 8.0, r = br * (1 - t * 0.85);
-    PathEllipse(cr, bx + t * 14, by - t * 6, r, r * 0.9);
-    SetColor(cr, Mix(RgbHex(0x3a0c08), RgbHex(0xfff0b0), std::pow(t, 1.5)));
-    cairo_fill(cr);
+    FillEllipse(cr, bx + t * 14, by - t * 6, r, r * 0.9,
+                Mix(RgbHex(0x3a0c08), RgbHex(0xfff0b0), std::pow(t, 1.5)));
     if (k < 7) {
       for (int j = 0; j < 12; ++j) {  // ribs of the tunnel wall
         const double a = j * M_PI / 6 + t;
@@ -285,16 +270,8 @@ void DrawCliffBore(const Pic& pic) {
 void DrawFortress(const Pic& pic) {
   cairo_t* cr = pic.cr();
   SkyGradient(pic, 0, 0, PLACE_W, PLACE_H, {{0, RgbHex(0x05060e)}, {0.6, RgbHex(0x181430)}, {1, RgbHex(0x0a0810)}});
-  CloudStyle clouds;
-  clouds.scaleX = 110;
-  clouds.scaleY = 26;
-  clouds.cover = 0.5;
-  clouds.lit = RgbHex(0x7a6aa0);
-  clouds.shade = RgbHex(0x161430);
-  clouds.sunX = 0;
-  clouds.sunY = 1;
-  clouds.opacity = 0.85;
-  clouds.seed = 901;
+  const CloudStyle clouds{.scaleX = 110, .scaleY = 26, .cover = 0.5, .lit = RgbHex(0x7a6aa0), .shade = RgbHex(0x161430),
+                          .sunX = 0, .sunY = 1, .opacity = 0.85, .seed = 901};
   Clouds(pic, 0, 0, PLACE_W, 110, clouds);
   // Searchlights crossing the sky.
   Beam(cr, 120, 40, 10, -30, 6, 70, RgbHex(0xe8f0ff), 0.3);
@@ -391,16 +368,8 @@ void DrawBoosterClimb(const Pic& pic) {
               smoke = AddLight(smoke, RgbHex(0xff9030), (1 - t) * (1 - t) * 0.6);
               c = Mix(c, smoke, d * 0.96);
             });
-  CloudStyle clouds;
-  clouds.scaleX = 100;
-  clouds.scaleY = 22;
-  clouds.cover = 0.36;
-  clouds.softness = 0.14;
-  clouds.lit = RgbHex(0xffffff);
-  clouds.shade = RgbHex(0x7890b8);
-  clouds.sunX = -0.5;
-  clouds.sunY = -1;
-  clouds.seed = 1503;
+  const CloudStyle clouds{.scaleX = 100, .scaleY = 22, .cover = 0.36, .softness = 0.14, .lit = RgbHex(0xffffff),
+                          .shade = RgbHex(0x7890b8), .sunX = -0.5, .sunY = -1, .seed = 1503};
   Clouds(pic, 0, 178, PLACE_W, 46, clouds);
   SoftLight(cr, bx, engines + 10, 50, RgbHex(0xffb050), 0.8);
   // The flames of the three engines.

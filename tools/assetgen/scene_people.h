@@ -51,6 +51,12 @@ struct FaceLook {
   double age = 0;         // 0..1: lines under the eyes and beside the mouth
 };
 
+// A skin's tones: its ramp, outlined in a dark shade of the skin itself rather than the ramp's own.
+inline Tones SkinTones(Tones ramp, Rgb line) {
+  ramp.line = line;
+  return ramp;
+}
+
 // Light from the upper left, so the shadow falls to the viewer's right.
 constexpr double FACE_SHADE_X = -0.3, FACE_SHADE_Y = -0.12;
 

@@ -176,9 +176,7 @@ void DrawOrvante(cairo_t* cr, double x, double y, double length, bool facingLeft
       cr, [&](cairo_t* c) { PathEllipse(c, cx, cy, 6.8 * s, 2.6 * s); }, canopy,
       CelStyle{0, s * 0.9, s * 0.3, 0, 0, 0.8, line});
   seg(29, 9.0, 28, 13.8, RgbHex(0xc8d0dc), line * 0.8);
-  PathEllipse(cr, cx - 2.6 * s * (facingLeft ? -1 : 1), cy - 0.9 * s, 1.6 * s, 0.5 * s);
-  SetColor(cr, WHITE, 0.9);
-  cairo_fill(cr);
+  FillEllipse(cr, cx - 2.6 * s * (facingLeft ? -1 : 1), cy - 0.9 * s, 1.6 * s, 0.5 * s, WHITE, 0.9);
   // Near wing with its cyan edge and red marking.
   Cel(cr, poly({14, 20, 31, 20, 22, 29.5, 12.5, 29.5}), hull, cel);
   Cel(cr, poly({26.5, 20.3, 31.2, 20.3, 22.5, 29.1, 20.6, 29.1}), cyan, CelStyle{0, 0, 0, 0, 0, 0.8, line * 0.6});
@@ -228,18 +226,14 @@ void DrawGuarderBall(cairo_t* cr, double cx, double cy, double r, Rgb shell, Rgb
   // The face turned to the aim: a ring round a dark socket and the lens.
   cairo_translate(cr, cx + ux * r * 0.42, cy + uy * r * 0.42);
   cairo_rotate(cr, a);
-  PathEllipse(cr, 0, 0, r * 0.34, r * 0.56);
-  SetColor(cr, t.line);
-  cairo_fill(cr);
+  FillEllipse(cr, 0, 0, r * 0.34, r * 0.56, t.line);
   StrokeEllipse(cr, 0, 0, r * 0.34, r * 0.56, Mix(shell, WHITE, 0.5), r * 0.06);
   cairo_scale(cr, 0.62, 1.0);
   SoftLight(cr, r * 0.05, 0, r * 0.7, core, 0.8);
   Lamp(cr, r * 0.05, 0, r * 0.3, core);
   cairo_restore(cr);
   // The glint.
-  PathEllipse(cr, cx - r * 0.45, cy - r * 0.5, r * 0.2, r * 0.12);
-  SetColor(cr, WHITE, 0.9);
-  cairo_fill(cr);
+  FillEllipse(cr, cx - r * 0.45, cy - r * 0.5, r * 0.2, r * 0.12, WHITE, 0.9);
 }
 
 // ---- ZURAR's growths ----

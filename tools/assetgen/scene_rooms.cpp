@@ -158,15 +158,9 @@ void ScreenShaft(const Pic& pic) {
   SetColor(cr, RgbHex(0x3a3038));
   cairo_fill(cr);
   SoftLight(cr, 210, 46, 60, RgbHex(0xff6018), 0.7, 0.7);
-  PathEllipse(cr, 210, 46, 26, 18);
-  SetColor(cr, RgbHex(0x401008));
-  cairo_fill(cr);
-  PathEllipse(cr, 210, 47, 19, 13);
-  SetColor(cr, RgbHex(0xff8020));
-  cairo_fill(cr);
-  PathEllipse(cr, 212, 48, 10, 7);
-  SetColor(cr, RgbHex(0xfff0a0));
-  cairo_fill(cr);
+  FillEllipse(cr, 210, 46, 26, 18, RgbHex(0x401008));
+  FillEllipse(cr, 210, 47, 19, 13, RgbHex(0xff8020));
+  FillEllipse(cr, 212, 48, 10, 7, RgbHex(0xfff0a0));
   Beam(cr, 210, 40, 196, -10, 20, 60, RgbHex(0xff9040), 0.35);
   PathPolygon(cr, {45, 66, 365, 62, 365, 79, 45, 79});
   SetColor(cr, RgbHex(0x14101a));

@@ -72,9 +72,7 @@ void SeedHull(cairo_t* cr, double cx, double cy, double len, double girth, doubl
   pod(cr);
   cairo_clip(cr);
   cairo_new_path(cr);
-  PathEllipse(cr, 0, girth * 0.7, len * 0.7, girth * 0.75);
-  SetColor(cr, RgbHex(0x0a0410), 0.55);
-  cairo_fill(cr);
+  FillEllipse(cr, 0, girth * 0.7, len * 0.7, girth * 0.75, RgbHex(0x0a0410), 0.55);
   cairo_restore(cr);
   cairo_new_path(cr);
   pod(cr);

@@ -63,16 +63,12 @@ void SpeakerStanding(cairo_t* cr) {
   const FaceFrame f{cx, head, 12, 0};
   Cel(cr, [&](cairo_t* c) { FaceOutline(c, f, mask); }, mask.skin, CelStyle{-3, -2, 1, 1.5, 1, 0.6, 1.6});
   for (int side = -1; side <= 1; side += 2) {
-    PathEllipse(cr, f.X(side * 0.42), f.Y(0.05), f.L(0.26), f.L(0.08));
-    SetColor(cr, RgbHex(0x0a0406));
-    cairo_fill(cr);
+    FillEllipse(cr, f.X(side * 0.42), f.Y(0.05), f.L(0.26), f.L(0.08), RgbHex(0x0a0406));
     Lamp(cr, f.X(side * 0.42), f.Y(0.05), 1, RgbHex(0xff3040));
     StrokeLine(cr, {f.X(side * 0.42), f.Y(0.25), f.X(side * 0.42), f.Y(0.65)}, RgbHex(0x801020), 1);
   }
   // His shadow on the floor, the red light behind him.
-  PathEllipse(cr, cx + 10, 221, 56, 5);
-  SetColor(cr, RgbHex(0x080004), 0.7);
-  cairo_fill(cr);
+  FillEllipse(cr, cx + 10, 221, 56, 5, RgbHex(0x080004), 0.7);
 }
 
 }  // namespace
