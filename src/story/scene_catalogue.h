@@ -105,6 +105,7 @@ constexpr int PortraitBase(int face) {
   return d ? d->base : face;
 }
 
+// The finders above take the first row they meet: a picture has one background, an insert one place.
 constexpr bool SceneBackgroundsApart() {
   for (const SceneBackground& a : SCENE_BACKGROUNDS)
     for (const SceneBackground& b : SCENE_BACKGROUNDS)
@@ -112,5 +113,10 @@ constexpr bool SceneBackgroundsApart() {
   return true;
 }
 static_assert(SceneBackgroundsApart());
-static_assert(PortraitBase(23) == 3 && PortraitBase(35) == 5 && PortraitBase(32) == 32 && PortraitBase(8) == 8);
-static_assert(SceneBackgroundOf(36)->vis == 3 && SceneBackgroundOf(10) == nullptr);
+
+constexpr bool EachInsertLaidOnce() {
+  for (const SceneDetail& a : SCENE_DETAILS)
+    if (SceneDetailOf(a.visu) != &a) return false;
+  return true;
+}
+static_assert(EachInsertLaidOnce());

@@ -1,6 +1,7 @@
 // The entry points of the story art: the places (scene backgrounds and the inserts cut from
 // them), the cast's portraits with their expression details, and the full figure. story.cpp
-// decides which picture of the inventory draws what, and where a crop is cut.
+// decides which picture of the inventory draws what; a crop is cut where the game lays it
+// (story/scene_catalogue.h).
 #pragma once
 
 #include "scene_kit.h"
