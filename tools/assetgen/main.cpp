@@ -3,6 +3,7 @@
 //
 //   assetgen --out DIR [--zoo DIR]    write the data set (and the enemy zoo's copy)
 //            [--music DIR]              with the tunes compiled from the scores in DIR
+//            [--maps DIR]               with the stage maps authored in DIR
 //   assetgen --preview DIR            pictures of every stage's route through its maps
 //   assetgen --self-test              check the pair rules themselves
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "draw.h"
+#include "map_text.h"
 #include "families.h"
 #include "music.h"
 #include "pairs.h"
@@ -304,7 +306,7 @@ std::vector<uint8_t> BuildContactSheet(const std::vector<CheckedPicture>& pictur
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: assetgen --out DIR [--zoo DIR] [--music DIR]\n       assetgen --self-test\n");
+  std::fprintf(stderr, "usage: assetgen --out DIR [--zoo DIR] [--music DIR] [--maps DIR]\n       assetgen [--maps DIR] --preview DIR\n       assetgen --self-test\n");
   return 2;
 }
 
@@ -313,6 +315,9 @@ int Usage() {
 int main(int argc, char** argv) {
   fs::path out, zoo, music;  // music: the folder of the scores
   bool selfTest = false;
+  // The map texts are read from --maps DIR wherever it stands (the previews read them too).
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--maps") SetMapTextDir(argv[i + 1]);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc)
@@ -321,6 +326,8 @@ int main(int argc, char** argv) {
       zoo = argv[++i];
     else if (arg == "--music" && i + 1 < argc)
       music = argv[++i];
+    else if (arg == "--maps" && i + 1 < argc)
+      ++i;
     else if (arg == "--preview" && i + 1 < argc)  // strip pictures of the stage routes
       return WriteMapPreviews(argv[++i]) ? 0 : 1;
     else if (arg == "--self-test")

@@ -75,6 +75,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -82,6 +83,7 @@
 
 #include "families.h"
 #include "map_bosses.h"
+#include "map_text.h"
 #include "pairs.h"
 #include "render/sheet_table.h"
 #include "stage/carrier_cells.h"
@@ -124,48 +126,12 @@ enum MapId { ST1, ST2, ST3, ST4, STX, FRONT_MAP_COUNT };
 constexpr const char* FRONT_FILES[FRONT_MAP_COUNT] = {"st1.map", "st2.map", "st3.map", "st4.map",
                                                       "stx.map"};
 
-// Terrain pieces, sixteen cells long. Along a horizontal leg `near` is the ceiling's and `far`
-// the floor's thickness in visible rows, column by column; down a vertical leg they are the left
-// and the right wall's thickness, row by row. `islands` puts a loose block at visible row (or
-// column) k, a hex digit, or nothing (.). Ceiling plus floor never exceed 8 of the 15 rows, so
-// at least 7 stay free, and row 8, where the ship starts, always is.
-struct Piece {
-  const char* name;
-  const char* nearSide;
-  const char* farSide;
-  const char* islands;
-};
-
-// clang-format off
-constexpr Piece PIECES[] = {
-  // name           near (ceiling/left)  far (floor/right)    islands
-  {"flat",         "2222222222222222", "2222222222222222", "................"},
-  {"hill",         "2222222222222222", "2223344554433222", "................"},
-  {"mound",        "2222222222222222", "2233333333333322", "................"},
-  {"overhang",     "2223445555443222", "2222222222222222", "................"},
-  {"stalactites",  "2222552222552222", "2222222222222222", "................"},
-  {"pillars",      "2222222222222222", "2255222552222552", "................"},
-  {"teeth",        "2222552222222552", "2552222255222222", "................"},
-  {"canyon",       "2233444444443322", "2233333333333322", "................"},
-  {"squeeze",      "2223334444333222", "2223334444333222", "................"},
-  {"open",         "2111111111111112", "2111111111111112", "................"},
-  {"arena",        "1111111111111111", "1111111111111111", "................"},
-  {"intoopen",     "2222222222221111", "2222222222221111", "................"},
-  {"outofopen",    "1112222222222222", "1112222222222222", "................"},
-  {"ledges",       "2222222222222222", "2222222222222222", "...4444444......"},
-  {"shelf",        "2222222222222222", "2222222222222222", "......cccccc...."},
-  {"narrow",       "4444444444444444", "4444444444444444", "................"},
-  // the sea fortress: decks overhead, open water below, the odd pier
-  {"deck4",        "4444444444444444", "0000000000000000", "................"},
-  {"deck5",        "5555555555555555", "0000000000000000", "................"},
-  {"deck6",        "5566666666666655", "0000000000000000", "................"},
-  {"hangers",      "4447744444477444", "0000000000000000", "................"},
-  {"pier",         "5555555555555555", "0000033333300000", "................"},
-};
-// clang-format on
-
-const Piece* FindPiece(const std::string& name) {
-  for (const Piece& p : PIECES)
+// Terrain pieces, sixteen cells long (pieces.txt). Along a horizontal leg `near` is the ceiling's
+// and `far` the floor's thickness in visible rows, column by column; down a vertical leg they are
+// the left and the right wall's thickness, row by row. `islands` puts a loose block at visible row
+// (or column) k, a hex digit, or nothing (.).
+const PieceText* FindPiece(const std::string& name) {
+  for (const PieceText& p : ReadMapTexts().pieces)
     if (name == p.name) return &p;
   return nullptr;
 }
@@ -178,7 +144,8 @@ struct Key {
   double column, row;  // the window (LayerMapColumn, LayerMapRow), fractional during a run
 };
 
-struct Leg {
+// A leg's route, from the stage script: where its window goes and which sheet paints it.
+struct LegRoute {
   const char* name;
   MapId map;
   int sheet;  // front tile sheet painting the leg
@@ -187,9 +154,13 @@ struct Leg {
   int bob;                // rows the window wanders to either side (stage 2's waves)
   int open0, open1;       // cells along the axis where the channel is carved
   int pieceStart;         // map cell along the axis where the first piece begins
-  const char* pieces;     // piece names, one per 16 cells, in map order
-  int nearMaterial, farMaterial, islandMaterial;
   MarkerSide markers;
+};
+
+// A leg: its route and what lines it (from the stage's text).
+struct Leg : LegRoute {
+  std::vector<std::string> pieces;  // piece names, one per 16 cells, in map order
+  int nearMaterial = 0, farMaterial = 0, islandMaterial = 0;
   std::vector<Decor> hang, stand;  // under the ceiling / on the floor (on the left / right wall)
 };
 
@@ -227,59 +198,90 @@ std::vector<Key> Stage4Runs() {
 }
 
 // clang-format off
-const std::vector<Leg>& Legs() {
-  static const std::vector<Leg> legs = {
-    // st1: stage 5, inside the alien
-    {"5a", ST1, 5, ACROSS, {{-1, 89}, {209, 89}}, 0, -1, 212, 0,
-     "flat hill stalactites canyon pillars overhang squeeze hill ledges mound teeth canyon flat flat flat",
-     1, 2, 3, MARK_FAR, {DECOR_SPIKE_DOWN, DECOR_EYE}, {DECOR_SPIKE_UP, DECOR_POD, DECOR_BUBBLES}},
-    {"5b", ST1, 5, DOWN, {{-1, 88}, {-1, 149}}, 0, 101, 162, 80,
-     "narrow narrow overhang hill teeth flat",
-     3, 3, 1, MARK_NEAR, {DECOR_VEIN_V, DECOR_EYE}, {DECOR_VEIN_V, DECOR_POD}},
-    {"5c", ST1, 5, ACROSS, {{-1, 149}, {127, 149}}, 0, 2, 140, 0,
-     "flat hill mound overhang pillars teeth squeeze open arena",
-     1, 2, 3, MARK_FAR, {DECOR_SPIKE_DOWN, DECOR_EYE}, {DECOR_SPIKE_UP, DECOR_POD, DECOR_BUBBLES}},
-    {"5d", ST1, 5, ACROSS, {{149, 149}, {149, 149}}, 0, 149, 165, 144,
-     "arena arena", 1, 2, 3, MARK_FAR, {}, {}},
-    // st2: stage 2, the sea fortress
-    {"2a", ST2, 2, ACROSS, {{-1, -1}, {211, -1}}, 0, 0, 227, 0,
-     "deck4 hangers deck5 deck4 pier deck5 hangers deck6 pier deck4 hangers deck5 pier deck4 deck4",
-     0, 2, 1, MARK_NEAR, {DECOR_LAMP}, {}},
-    {"2b", ST2, 2, ACROSS, {{0, 29}, {90, 29}}, 0, 1, 106, 0,
-     "flat hill squeeze intoopen arena outofopen flat",
-     0, 2, 1, MARK_FAR, {DECOR_LAMP, DECOR_GIRDER_H}, {DECOR_VENT}},
-    {"2c", ST2, 2, DOWN, {{149, 52}, {149, 60}}, 0, 55, 72, 48,
-     "arena arena", 1, 1, 1, MARK_NEAR, {}, {}},
-    {"2d", ST2, 2, ACROSS, {{149, 59}, {59, 59}}, 1, 62, 165, 48,
-     "arena arena flat hill mound pillars flat flat",
-     1, 2, 0, MARK_FAR, {DECOR_LAMP, DECOR_GIRDER_H}, {DECOR_VENT}},
-    // st3: stage 3, two shafts up a tower
-    {"3a", ST3, 3, DOWN, {{-1, 209}, {-1, 0}}, 0, 0, 225, 0,
-     "flat squeeze hill flat overhang open teeth canyon pillars flat hill stalactites squeeze mound flat",
-     1, 1, 0, MARK_NEAR, {DECOR_LADDER, DECOR_LAMP}, {DECOR_PIPE_V, DECOR_LAMP}},
-    {"3b", ST3, 3, DOWN, {{14, 225}, {14, 0}}, 0, 0, 241, 0,
-     "flat flat hill squeeze overhang teeth pillars canyon flat stalactites hill mound squeeze overhang flat flat",
-     1, 1, 0, MARK_NEAR, {DECOR_LADDER, DECOR_LAMP}, {DECOR_PIPE_V, DECOR_LAMP}},
-    // st4: stage 4, the base
-    {"4a", ST4, 4, ACROSS, {{-1, -1}, {208, -1}}, 0, 0, 224, 0,
-     "flat hill overhang squeeze flat pillars canyon mound teeth ledges hill squeeze stalactites flat flat",
-     1, 0, 2, MARK_FAR, {DECOR_LAMP, DECOR_PIPE_H}, {DECOR_ANTENNA, DECOR_VENT}},
-    {"4b", ST4, 4, ACROSS, Stage4Runs(), 0, -1, 181, 0,
-     "flat flat hill flat overhang mound open hill flat pillars flat flat",
-     1, 0, 2, MARK_FAR, {DECOR_LAMP, DECOR_PIPE_H}, {DECOR_ANTENNA, DECOR_VENT}},
-    {"4c", ST4, 4, ACROSS, {{165, 29}, {190, 29}}, 0, 166, 203, 160,
-     "flat arena arena", 1, 0, 2, MARK_FAR, {DECOR_LAMP}, {DECOR_ANTENNA}},
-    // stx: stage 7, the fortress, the alien shaft and the station
-    {"7a", STX, 4, ACROSS, {{-1, -1}, {209, -1}}, 0, 0, 222, 0,
-     "flat flat mound flat overhang squeeze arena arena pillars mound flat canyon flat arena arena",
-     1, 0, 2, MARK_FAR, {DECOR_LAMP, DECOR_PIPE_H}, {DECOR_ANTENNA, DECOR_VENT}},
-    {"7b", STX, 5, DOWN, {{-1, 239}, {-1, 14}}, 0, 15, 241, 0,
-     "narrow narrow narrow flat squeeze hill overhang teeth canyon flat pillars stalactites mound squeeze flat flat",
-     0, 2, 1, MARK_NEAR, {DECOR_VEIN_V, DECOR_EYE}, {DECOR_VEIN_V, DECOR_POD}},
-    {"7c", STX, 1, ACROSS, {{-1, 29}, {224, 29}}, 0, 3, 237, 0,
-     "flat flat hill squeeze overhang pillars canyon mound open flat teeth arena outofopen hill arena arena",
-     0, 3, 2, MARK_FAR, {DECOR_PIPE_H, DECOR_LAMP}, {DECOR_VENT, DECOR_BOLT_BLOCK}},
+// The legs' routes, as the stage scripts and checkpoints move the windows.
+const std::vector<LegRoute>& LegRoutes() {
+  static const std::vector<LegRoute> routes = {
+    // name map sheet axis    keys                          bob open0 open1 pieceStart plates
+    // st1: stage 5, inside the living core
+    {"5a", ST1, 5, ACROSS, {{-1, 89}, {209, 89}},           0, -1,  212, 0,  MARK_FAR},
+    {"5b", ST1, 5, DOWN,   {{-1, 88}, {-1, 149}},           0, 101, 162, 80, MARK_NEAR},
+    {"5c", ST1, 5, ACROSS, {{-1, 149}, {127, 149}},         0, 2,   140, 0,  MARK_FAR},
+    {"5d", ST1, 5, ACROSS, {{149, 149}, {149, 149}},        0, 149, 165, 144, MARK_FAR},
+    // st2: stage 2, the harbour
+    {"2a", ST2, 2, ACROSS, {{-1, -1}, {211, -1}},           0, 0,   227, 0,  MARK_NEAR},
+    {"2b", ST2, 2, ACROSS, {{0, 29}, {90, 29}},             0, 1,   106, 0,  MARK_FAR},
+    {"2c", ST2, 2, DOWN,   {{149, 52}, {149, 60}},          0, 55,  72,  48, MARK_NEAR},
+    {"2d", ST2, 2, ACROSS, {{149, 59}, {59, 59}},           1, 62,  165, 48, MARK_FAR},
+    // st3: stage 3, two runs up the shaft
+    {"3a", ST3, 3, DOWN,   {{-1, 209}, {-1, 0}},            0, 0,   225, 0,  MARK_NEAR},
+    {"3b", ST3, 3, DOWN,   {{14, 225}, {14, 0}},            0, 0,   241, 0,  MARK_NEAR},
+    // st4: stage 4, the fortress
+    {"4a", ST4, 4, ACROSS, {{-1, -1}, {208, -1}},           0, 0,   224, 0,  MARK_FAR},
+    {"4b", ST4, 4, ACROSS, Stage4Runs(),                    0, -1,  181, 0,  MARK_FAR},
+    {"4c", ST4, 4, ACROSS, {{165, 29}, {190, 29}},          0, 166, 203, 160, MARK_FAR},
+    // stx: stage 7, the outpost, the climb and the station
+    {"7a", STX, 4, ACROSS, {{-1, -1}, {209, -1}},           0, 0,   222, 0,  MARK_FAR},
+    {"7b", STX, 5, DOWN,   {{-1, 239}, {-1, 14}},           0, 15,  241, 0,  MARK_NEAR},
+    {"7c", STX, 1, ACROSS, {{-1, 29}, {224, 29}},           0, 3,   237, 0,  MARK_FAR},
   };
+  return routes;
+}
+
+Decor DecorNamed(const std::string& name, bool* ok) {
+  static const char* const NAMES[DECOR_COUNT] = {
+      "pipe_h", "pipe_v", "pipe_cross", "vent", "lamp", "girder_h", "girder_v", "bolt_block",
+      "grate", "ladder", "door", "antenna", "hazard", "pod", "eye", "vein_h", "vein_v",
+      "bubbles", "spike_up", "spike_down"};
+  for (int d = 0; d < DECOR_COUNT; ++d)
+    if (name == NAMES[d]) return static_cast<Decor>(d);
+  *ok = false;
+  return DECOR_LAMP;
+}
+
+// The routes with what the stage texts line them with.
+const std::vector<Leg>& Legs() {
+  static const std::vector<Leg> legs = [] {
+    std::vector<Leg> out;
+    for (const LegRoute& route : LegRoutes()) {
+      Leg leg;
+      static_cast<LegRoute&>(leg) = route;
+      const LegText* text = nullptr;
+      for (const StageText& st : ReadMapTexts().stages)
+        for (const LegText& l : st.legs)
+          if (l.name == route.name) text = &l;
+      if (!text) {
+        Problem("leg %s: no stage text lines it", route.name);
+        leg.pieces = {"flat"};
+      } else {
+        leg.pieces = text->pieces;
+        leg.nearMaterial = text->nearMaterial;
+        leg.farMaterial = text->farMaterial;
+        leg.islandMaterial = text->islandMaterial;
+        for (int side = 0; side < 2; ++side)
+          for (const std::string& name : side == 0 ? text->hang : text->stand) {
+            bool ok = true;
+            const Decor d = DecorNamed(name, &ok);
+            if (!ok) Problem("leg %s: no decor called %s", route.name, name.c_str());
+            else (side == 0 ? leg.hang : leg.stand).push_back(d);
+          }
+        const int materials = StageSheetLayoutOf(route.sheet).materialCount;
+        for (int m : {leg.nearMaterial, leg.farMaterial, leg.islandMaterial})
+          if (m < 0 || m >= materials)
+            Problem("leg %s: sheet %d has no material %d", route.name, route.sheet, m);
+        if (leg.pieces.empty()) Problem("leg %s: no pieces", route.name), leg.pieces = {"flat"};
+        for (const std::string& name : leg.pieces)
+          if (!FindPiece(name)) Problem("leg %s: no terrain piece called %s", route.name, name.c_str());
+      }
+      out.push_back(std::move(leg));
+    }
+    for (const StageText& st : ReadMapTexts().stages)
+      for (const LegText& l : st.legs) {
+        bool known = false;
+        for (const LegRoute& r : LegRoutes()) known = known || l.name == r.name;
+        if (!known) Problem("%s:%d: no route has a leg called %s", st.file.c_str(), l.line, l.name.c_str());
+      }
+    return out;
+  }();
   return legs;
 }
 
@@ -351,6 +353,31 @@ const std::vector<Rect>& EmptyAreas() {
   };
   return rects;
 }
+
+// The first screen of every start (enemy cells there never come to life) and of every boss
+// restart (a boss part there would be missing after a loss).
+struct FirstScreen { MapId map; int column, row; bool bossRestart; };
+const std::vector<FirstScreen>& FirstScreens() {
+  static const std::vector<FirstScreen> screens = {
+    {ST1, -1, -1, false}, {ST1, -1, 89, false}, {ST1, -1, 59, false}, {ST2, -1, -1, false},
+    {ST3, -1, 209, false}, {ST4, -1, -1, false}, {STX, -1, -1, false},
+    {ST2, 76, 60, true}, {ST4, 170, 29, true}, {ST1, 109, 149, true}, {STX, 177, 29, true},
+  };
+  return screens;
+}
+
+// Cells the route paints again and again (loops, stage 2's bobbing): an enemy there would come
+// back every time, so none goes there.
+const std::vector<Rect>& RepaintedAreas() {
+  static const std::vector<Rect> rects = {
+    {ST1, 91, 29, 21, WINDOW},  // stage 1's last stretch loops 95 -> 75
+    {ST2, 59, 58, 107, 2},      // stage 2 bobs: rows 58, 59 ...
+    {ST2, 59, 75, 107, 2},      // ... and 75, 76 are painted at every turn
+    {ST3, 14, 0, WINDOW, 15},   // stage 3's last shaft loops 0 -> 15
+    {STX, -1, 45, WINDOW, 30},  // stage 7's climb loops 45 -> 75
+  };
+  return rects;
+}
 // clang-format on
 
 // =====================================================================================
@@ -362,7 +389,7 @@ struct LegFrame {
   const Leg* leg;
   double aMin = 0, aMax = 0;  // window positions along the axis
 
-  std::vector<const Piece*> pieces;
+  std::vector<const PieceText*> pieces;
 
   explicit LegFrame(const Leg& l) : leg(&l) {
     aMin = aMax = A(l.keys[0]);
@@ -370,19 +397,7 @@ struct LegFrame {
       aMin = std::min(aMin, A(k));
       aMax = std::max(aMax, A(k));
     }
-    std::string word;
-    for (const char* ch = l.pieces;; ++ch) {
-      if (*ch == ' ' || *ch == 0) {
-        if (!word.empty()) {
-          pieces.push_back(FindPiece(word));
-          if (!pieces.back()) Problem("leg %s: no terrain piece called %s", l.name, word.c_str());
-        }
-        word.clear();
-        if (*ch == 0) break;
-      } else {
-        word += *ch;
-      }
-    }
+    for (const std::string& name : l.pieces) pieces.push_back(FindPiece(name));
   }
   double A(const Key& k) const { return leg->axis == ACROSS ? k.column : k.row; }
   double B(const Key& k) const { return leg->axis == ACROSS ? k.row : k.column; }
@@ -411,9 +426,9 @@ struct LegFrame {
     int piece = FloorDiv(i, 16), pos = i - piece * 16;
     if (piece < 0) piece = 0, pos = 0;
     if (piece >= n) piece = n - 1, pos = 15;
-    const Piece* p = pieces[piece];
+    const PieceText* p = pieces[piece];
     if (!p) return which == 2 ? '.' : '2';
-    const char* s = which == 0 ? p->nearSide : which == 1 ? p->farSide : p->islands;
+    const std::string& s = which == 0 ? p->nearSide : which == 1 ? p->farSide : p->islands;
     return s[pos];
   }
   int Near(int x) const { return PieceChar(x, 0) - '0'; }
@@ -603,6 +618,74 @@ bool Reserved(MapId map, const Layout& layout, int c, int r) {
   const int i = Index(c, r);
   return layout.tied[i] || layout.shared[i] || InRects(DifficultyCells(), map, c, r) ||
          IsEngineCell(map, c, r);
+}
+
+// What a placement value is: an enemy kind, one of the machinery cells whose objects the game
+// sets up, or nothing the game can use.
+enum PlacementKind { PLACE_ENEMY, PLACE_STRIP, PLACE_PANEL, PLACE_BAD };
+PlacementKind KindOfPlacement(int v) {
+  if (v >= 100 && v <= 178) return PLACE_ENEMY;
+  if (v >= 186 && v <= 188) return PLACE_STRIP;  // rock strips sliding out: no tile of their own
+  if (v >= 190 && v <= 199) return PLACE_PANEL;  // wall panels over the sheet's socket tile
+  return PLACE_BAD;
+}
+bool IsBossKind(int v) {
+  return v == 106 || v == 107 || v == 160 || v == 161 || v == 164 || v == 165 || v == 174 ||
+         v == 177;
+}
+int ReplacementTileOf(int v) {
+  static constexpr int TILES[10] = {34, 35, 36, 37, 6, 5, 19, 43, 53, 16};
+  return v >= 190 && v <= 199 ? TILES[v - 190] : 0;
+}
+bool InWindow(int c, int r, int column, int row) {
+  return ((c - column) & 255) < WINDOW && ((r - row) & 255) < WINDOW;
+}
+
+// The placement lists of the stages in this map: enemies and strips go into the open, panels
+// into walls; none where the engine writes, where two windows share cells, where the route
+// repaints or on a first screen.
+void PlacePlacements(MapId map, Layout* layout) {
+  const std::vector<Leg>& legs = Legs();
+  for (const StageText& st : ReadMapTexts().stages) {
+    if (st.map != FRONT_FILES[map]) continue;
+    for (const PlacementText& p : st.placements) {
+      auto fail = [&](const char* why) {
+        Problem("%s:%d: (%d,%d) %d: %s", p.file.c_str(), p.line, p.column, p.row, p.value, why);
+      };
+      const int c = p.column & 255, r = p.row & 255;
+      LayoutCell& cell = layout->At(c, r);
+      const PlacementKind kind = KindOfPlacement(p.value);
+      if (kind == PLACE_BAD) { fail("no object of the game is made from this value"); continue; }
+      if (cell.kind == FIXED) { fail("the cell is taken by another placement"); continue; }
+      // Stages 1 and 6 fly through empty windows of their own: open air, no legs.
+      const bool air = InRects(EmptyAreas(), map, c, r);
+      if (cell.leg < 0 && !air) { fail("no route passes the cell"); continue; }
+      if (IsEngineCell(map, c, r) || InRects(DifficultyCells(), map, c, r)) {
+        fail("the engine writes or empties this cell"); continue;
+      }
+      if (layout->tied[Index(c, r)] || layout->shared[Index(c, r)]) {
+        fail("two windows share this cell"); continue;
+      }
+      if (InRects(RepaintedAreas(), map, c, r)) { fail("the route paints this cell again and again"); continue; }
+      bool first = false;
+      for (const FirstScreen& f : FirstScreens())
+        if (f.map == map && InWindow(c, r, f.column, f.row) && (!f.bossRestart || IsBossKind(p.value)))
+          first = true;
+      if (first) { fail("it lies on a first screen, where nothing comes to life"); continue; }
+      if (kind == PLACE_PANEL) {
+        if (cell.kind != SOLID) { fail("a wall panel goes into a wall"); continue; }
+        if (InRects(EmptyAreas(), map, c, r)) { fail("this front layer is never drawn"); continue; }
+        if (!StageSheetLayoutOf(legs[cell.leg].sheet).Exists(ReplacementTileOf(p.value))) {
+          fail("the sheet has no socket tile for this panel"); continue;
+        }
+      } else if (cell.kind != OPEN && !(air && cell.kind == VOID)) {
+        fail("it lies in the terrain"); continue;
+      }
+      cell.kind = FIXED;
+      cell.fixedSolid = kind == PLACE_PANEL;
+      cell.tile = static_cast<uint8_t>(p.value);
+    }
+  }
 }
 
 // Route markers: every 16 cells along a leg, two plates showing the cell number div 16, set into
@@ -823,7 +906,7 @@ void CheckFrontMap(MapId map, const Layout& layout, const std::vector<uint8_t>& 
     for (int c = 0; c < MAP_SIDE; ++c) {
       const LayoutCell& cell = layout.cells[Index(c, r)];
       const uint8_t t = bytes[Index(c, r)];
-      if (t == 0) continue;
+      if (t == 0 || t >= 100) continue;  // placements were checked as they were placed
       if (cell.leg < 0) {
         Problem("%s: cell (%d,%d) holds tile %d outside every route", file, c, r, t);
         continue;
@@ -841,8 +924,9 @@ void CheckFrontMap(MapId map, const Layout& layout, const std::vector<uint8_t>& 
     if (a.map == map)
       for (int i = 0; i < a.width; ++i)
         for (int j = 0; j < a.height; ++j)
-          if (bytes[Index(a.column + i, a.row + j)] != 0)
-            Problem("%s: cell (%d,%d) must stay empty", file, a.column + i, a.row + j);
+          if (const int t = bytes[Index(a.column + i, a.row + j)];
+              t != 0 && KindOfPlacement(t) != PLACE_ENEMY && KindOfPlacement(t) != PLACE_STRIP)
+            Problem("%s: cell (%d,%d) must stay free of terrain", file, a.column + i, a.row + j);
   for (const Tie& t : Ties())
     if (t.map == map)
       for (int i = 0; i < WINDOW; ++i)
@@ -862,7 +946,8 @@ void CheckFrontMap(MapId map, const Layout& layout, const std::vector<uint8_t>& 
       // The free runs within the ship's reach; keep the long one that meets the last one best.
       int bestLo = 0, bestHi = -1, bestOverlap = -99, runLo = -1;
       for (int b = w + 2; b <= w + 15; ++b) {
-        const bool free = b <= w + 14 && bytes[Index(f.Column(x, b), f.Row(x, b))] == 0;
+        const int t = bytes[Index(f.Column(x, b), f.Row(x, b))];
+        const bool free = b <= w + 14 && (t == 0 || (t >= 100 && t <= 188));
         if (free && runLo < 0) runLo = b;
         if (free || runLo < 0) continue;
         const int runHi = b - 1;
@@ -881,12 +966,14 @@ void CheckFrontMap(MapId map, const Layout& layout, const std::vector<uint8_t>& 
   }
 }
 
-std::vector<uint8_t> BuildFrontMap(MapId map, Layout* layout) {
+// The route plates are for the previews only: they show where each leg's windows go.
+std::vector<uint8_t> BuildFrontMap(MapId map, Layout* layout, bool plates) {
   CarveChannels(map, layout);
   FillBands(map, layout);
   PlaceIslands(map, layout);
   ShareTiedCells(map, layout);
-  PlaceMarkers(map, layout);
+  PlacePlacements(map, layout);
+  if (plates) PlaceMarkers(map, layout);
   PlaceDecor(map, layout);
   std::vector<uint8_t> bytes = Tile(map, *layout);
   CheckFrontMap(map, *layout, bytes);
@@ -1089,7 +1176,7 @@ constexpr BackTie BACK_TIES[] = {
 };
 // clang-format on
 
-std::vector<uint8_t> BuildBackMap() {
+std::vector<uint8_t> BuildBackMap(bool plates) {
   std::vector<uint8_t> map(MAP_BYTES);
   std::vector<uint8_t> marker(MAP_BYTES, 0);
   for (int r = 0; r < MAP_SIDE; ++r)
@@ -1100,7 +1187,7 @@ std::vector<uint8_t> BuildBackMap() {
         const int c = (a.column + i) & 255, r = (a.row + j) & 255;
         map[Index(c, r)] = static_cast<uint8_t>(a.paint(c, r));
       }
-  for (const BackMarker& m : BACK_MARKERS)
+  for (const BackMarker& m : plates ? std::span<const BackMarker>(BACK_MARKERS) : std::span<const BackMarker>())
     for (int k = 0; k < 2; ++k) {
       const int digit = k == 0 ? m.number / 10 % 10 : m.number % 10;
       map[Index(m.column + k, m.row)] = static_cast<uint8_t>(BACK_DIGIT + digit);
@@ -1305,14 +1392,16 @@ Image DrawBackArea(const BackArea& a, const std::vector<uint8_t>& back, const Sh
 
 }  // namespace
 
-std::vector<MapFile> BuildMaps() {
+namespace {
+
+// Every map; with the route plates for the previews.
+std::vector<MapFile> BuildAllMaps(bool plates) {
+  for (const std::string& p : ReadMapTexts().problems) Problems().push_back(p);
   std::vector<MapFile> maps;
-  maps.push_back({"bg.map", BuildBackMap()});
+  maps.push_back({"bg.map", BuildBackMap(plates)});
   for (int m = 0; m < FRONT_MAP_COUNT; ++m) {
     Layout layout;
-    std::vector<uint8_t> bytes = BuildFrontMap(static_cast<MapId>(m), &layout);
-    PlaceMapBosses(FRONT_FILES[m], bytes);
-    maps.push_back({FRONT_FILES[m], std::move(bytes)});
+    maps.push_back({FRONT_FILES[m], BuildFrontMap(static_cast<MapId>(m), &layout, plates)});
   }
   if (!Problems().empty()) {
     for (const std::string& p : Problems()) std::fprintf(stderr, "assetgen: %s\n", p.c_str());
@@ -1322,11 +1411,15 @@ std::vector<MapFile> BuildMaps() {
   return maps;
 }
 
+}  // namespace
+
+std::vector<MapFile> BuildMaps() { return BuildAllMaps(false); }
+
 bool WriteMapPreviews(const std::string& dir) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(dir, ec);
-  const std::vector<MapFile> maps = BuildMaps();
+  const std::vector<MapFile> maps = BuildAllMaps(true);
   const Sheets sheets = DrawSheets();
   const std::vector<uint8_t>& back = maps[0].bytes;
   bool ok = true;

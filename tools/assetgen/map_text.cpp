@@ -1,0 +1,175 @@
+// Reads the authored stage texts. Every line is words separated by blanks; '#' starts a comment
+// (in a placement line the comment is what the player meets there, and it is required).
+//
+// pieces.txt:   NAME NEAR FAR ISLANDS           sixteen characters each (see the file's head)
+// stageN.txt:   map FILE                         the map the stage lies in
+//               leg NAME                         a leg of the route, then its lines:
+//                 pieces NAME NAME ...             terrain pieces, sixteen cells each (may repeat)
+//                 materials NEAR FAR ISLANDS       material sets of the sheet, 0..3
+//                 hang DECOR ...                   decor under the ceiling (on the left wall)
+//                 stand DECOR ...                  decor on the floor (on the right wall)
+//               place                            the placement list follows:
+//                 COLUMN ROW VALUE [xN DC DR] # what the player meets
+//                                                  xN repeats the cell N times, DC DR apart
+#include "map_text.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#ifndef ASSETGEN_MAPS_DIR
+#define ASSETGEN_MAPS_DIR "tools/assetgen/maps"
+#endif
+
+namespace {
+
+std::string& TextDir() {
+  static std::string dir = ASSETGEN_MAPS_DIR;
+  return dir;
+}
+
+struct Reader {
+  MapTexts* texts;
+  std::string file;
+  int line = 0;
+
+  void Problem(const std::string& what) {
+    texts->problems.push_back(file + ":" + std::to_string(line) + ": " + what);
+  }
+};
+
+// Splits a line into its words and its comment.
+void SplitLine(const std::string& text, std::vector<std::string>* words, std::string* comment) {
+  const size_t hash = text.find('#');
+  std::istringstream in(text.substr(0, hash));
+  words->clear();
+  for (std::string w; in >> w;) words->push_back(w);
+  comment->clear();
+  if (hash != std::string::npos) {
+    *comment = text.substr(hash + 1);
+    const size_t a = comment->find_first_not_of(" \t");
+    *comment = a == std::string::npos ? "" : comment->substr(a);
+  }
+}
+
+bool ToInt(const std::string& s, int* v) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const long n = std::strtol(s.c_str(), &end, 10);
+  if (*end != 0) return false;
+  *v = static_cast<int>(n);
+  return true;
+}
+
+bool ReadLines(const std::string& path, std::vector<std::string>* lines) {
+  std::ifstream f(path);
+  if (!f) return false;
+  for (std::string l; std::getline(f, l);) lines->push_back(l);
+  return true;
+}
+
+void ReadPieces(MapTexts* texts) {
+  Reader r{texts, "pieces.txt", 0};
+  std::vector<std::string> lines;
+  if (!ReadLines(TextDir() + "/pieces.txt", &lines)) {
+    r.Problem("cannot be read from " + TextDir());
+    return;
+  }
+  std::vector<std::string> w;
+  std::string comment;
+  for (const std::string& l : lines) {
+    ++r.line;
+    SplitLine(l, &w, &comment);
+    if (w.empty()) continue;
+    if (w.size() != 4 || w[1].size() != 16 || w[2].size() != 16 || w[3].size() != 16) {
+      r.Problem("a piece is NAME NEAR FAR ISLANDS, sixteen characters each");
+      continue;
+    }
+    for (int k = 0; k < 16; ++k) {
+      const char n = w[1][k], f = w[2][k];
+      if (n < '0' || n > '9' || f < '0' || f > '9') r.Problem("piece " + w[0] + ": depths are digits");
+    }
+    texts->pieces.push_back({w[0], w[1], w[2], w[3]});
+  }
+}
+
+void ReadStage(int stage, MapTexts* texts) {
+  StageText st;
+  st.stage = stage;
+  st.file = "stage" + std::to_string(stage) + ".txt";
+  Reader r{texts, st.file, 0};
+  std::vector<std::string> lines;
+  if (!ReadLines(TextDir() + "/" + st.file, &lines)) {
+    r.Problem("cannot be read from " + TextDir());
+    return;
+  }
+  enum { TOP, LEG, PLACE } where = TOP;
+  std::vector<std::string> w;
+  std::string comment;
+  for (const std::string& l : lines) {
+    ++r.line;
+    SplitLine(l, &w, &comment);
+    if (w.empty()) continue;
+    if (w[0] == "map" && w.size() == 2) {
+      st.map = w[1];
+      where = TOP;
+    } else if (w[0] == "leg" && w.size() == 2) {
+      LegText leg;
+      leg.name = w[1];
+      leg.line = r.line;
+      st.legs.push_back(std::move(leg));
+      where = LEG;
+    } else if (w[0] == "place" && w.size() == 1) {
+      where = PLACE;
+    } else if (where == LEG && w[0] == "pieces") {
+      st.legs.back().pieces.insert(st.legs.back().pieces.end(), w.begin() + 1, w.end());
+    } else if (where == LEG && w[0] == "materials" && w.size() == 4) {
+      LegText& leg = st.legs.back();
+      if (!ToInt(w[1], &leg.nearMaterial) || !ToInt(w[2], &leg.farMaterial) ||
+          !ToInt(w[3], &leg.islandMaterial))
+        r.Problem("materials are three numbers");
+    } else if (where == LEG && (w[0] == "hang" || w[0] == "stand")) {
+      auto& list = w[0] == "hang" ? st.legs.back().hang : st.legs.back().stand;
+      list.insert(list.end(), w.begin() + 1, w.end());
+    } else if (where == PLACE && (w.size() == 3 || w.size() == 6)) {
+      PlacementText p;
+      p.file = st.file;
+      p.line = r.line;
+      p.what = comment;
+      int times = 1, dc = 0, dr = 0;
+      bool ok = ToInt(w[0], &p.column) && ToInt(w[1], &p.row) && ToInt(w[2], &p.value);
+      if (w.size() == 6)
+        ok = ok && w[3].size() > 1 && w[3][0] == 'x' && ToInt(w[3].substr(1), &times) &&
+             ToInt(w[4], &dc) && ToInt(w[5], &dr) && times >= 1 && times <= 32;
+      if (!ok) {
+        r.Problem("a placement is COLUMN ROW VALUE [xN DC DR] # what the player meets");
+        continue;
+      }
+      if (comment.empty()) r.Problem("a placement needs a comment: what the player meets there");
+      for (int k = 0; k < times; ++k) {
+        st.placements.push_back(p);
+        p.column += dc;
+        p.row += dr;
+      }
+    } else {
+      r.Problem("cannot read \"" + l + "\"");
+    }
+  }
+  if (st.map.empty()) r.Problem("names no map (map FILE)");
+  texts->stages.push_back(std::move(st));
+}
+
+}  // namespace
+
+void SetMapTextDir(const std::string& dir) { TextDir() = dir; }
+
+const MapTexts& ReadMapTexts() {
+  static const MapTexts texts = [] {
+    MapTexts t;
+    ReadPieces(&t);
+    for (int stage = 1; stage <= 7; ++stage) ReadStage(stage, &t);
+    return t;
+  }();
+  return texts;
+}
