@@ -8,9 +8,12 @@
 //                 materials NEAR FAR ISLANDS       material sets of the sheet, 0..3
 //                 hang DECOR ...                   decor under the ceiling (on the left wall)
 //                 stand DECOR ...                  decor on the floor (on the right wall)
-//               place                            the placement list follows:
+//               place [LEG]                      the placement list follows:
 //                 COLUMN ROW VALUE [xN DC DR] # what the player meets
-//                                                  xN repeats the cell N times, DC DR apart
+//                                                  xN repeats the cell N times, DC DR apart;
+//                                                  ROW may be floor or ceiling and COLUMN left
+//                                                  or right: the free cell on that surface in
+//                                                  LEG's window
 #include "map_text.h"
 
 #include <cstdio>
@@ -105,6 +108,7 @@ void ReadStage(int stage, MapTexts* texts) {
     return;
   }
   enum { TOP, LEG, PLACE } where = TOP;
+  std::string placeLeg;
   std::vector<std::string> w;
   std::string comment;
   for (const std::string& l : lines) {
@@ -120,8 +124,9 @@ void ReadStage(int stage, MapTexts* texts) {
       leg.line = r.line;
       st.legs.push_back(std::move(leg));
       where = LEG;
-    } else if (w[0] == "place" && w.size() == 1) {
+    } else if (w[0] == "place" && w.size() <= 2) {
       where = PLACE;
+      placeLeg = w.size() == 2 ? w[1] : "";
     } else if (where == LEG && w[0] == "pieces") {
       st.legs.back().pieces.insert(st.legs.back().pieces.end(), w.begin() + 1, w.end());
     } else if (where == LEG && w[0] == "materials" && w.size() == 4) {
@@ -137,8 +142,14 @@ void ReadStage(int stage, MapTexts* texts) {
       p.file = st.file;
       p.line = r.line;
       p.what = comment;
+      p.leg = placeLeg;
       int times = 1, dc = 0, dr = 0;
-      bool ok = ToInt(w[0], &p.column) && ToInt(w[1], &p.row) && ToInt(w[2], &p.value);
+      if (w[0] == "left" || w[0] == "right") p.columnAnchor = w[0];
+      if (w[1] == "floor" || w[1] == "ceiling") p.rowAnchor = w[1];
+      bool ok = (!p.columnAnchor.empty() || ToInt(w[0], &p.column)) &&
+                (!p.rowAnchor.empty() || ToInt(w[1], &p.row)) && ToInt(w[2], &p.value);
+      if ((!p.columnAnchor.empty() || !p.rowAnchor.empty()) && placeLeg.empty())
+        r.Problem("a cell on a floor, ceiling or wall needs the leg it is in: place LEG");
       if (w.size() == 6)
         ok = ok && w[3].size() > 1 && w[3][0] == 'x' && ToInt(w[3].substr(1), &times) &&
              ToInt(w[4], &dc) && ToInt(w[5], &dr) && times >= 1 && times <= 32;

@@ -22,8 +22,13 @@ struct LegText {
 };
 
 // A map cell written after the terrain: an enemy (100..178), a boss part, or machinery (186..199).
+// Instead of its row a placement may name the surface it stands on, "floor" or "ceiling", and
+// instead of its column the wall it clings to, "left" or "right": the cell is then the free cell
+// on that surface, found in the window of the leg that the placement list is under.
 struct PlacementText {
   int column = 0, row = 0, value = 0;
+  std::string columnAnchor, rowAnchor;  // "left"/"right", "floor"/"ceiling", or empty
+  std::string leg;                      // the leg of "place LEG", for the anchors
   std::string what;  // what the player meets there
   std::string file;
   int line = 0;

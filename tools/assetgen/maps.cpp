@@ -205,7 +205,7 @@ const std::vector<LegRoute>& LegRoutes() {
     // st1: stage 5, inside the living core
     {"5a", ST1, 5, ACROSS, {{-1, 89}, {209, 89}},           0, -1,  212, 0,  MARK_FAR},
     {"5b", ST1, 5, DOWN,   {{-1, 88}, {-1, 149}},           0, 101, 162, 80, MARK_NEAR},
-    {"5c", ST1, 5, ACROSS, {{-1, 149}, {127, 149}},         0, 2,   140, 0,  MARK_FAR},
+    {"5c", ST1, 5, ACROSS, {{-1, 149}, {127, 149}},         0, 2,   143, 0,  MARK_FAR},
     {"5d", ST1, 5, ACROSS, {{149, 149}, {149, 149}},        0, 149, 165, 144, MARK_FAR},
     // st2: stage 2, the harbour
     {"2a", ST2, 2, ACROSS, {{-1, -1}, {211, -1}},           0, 0,   227, 0,  MARK_NEAR},
@@ -641,6 +641,33 @@ bool InWindow(int c, int r, int column, int row) {
   return ((c - column) & 255) < WINDOW && ((r - row) & 255) < WINDOW;
 }
 
+// A placement on a surface: the free cell on the floor or under the ceiling of its column (next
+// to the left or right wall on its row) within the window of its leg that shows the cell.
+bool ResolveAnchor(const PlacementText& p, const Layout* layout, int* c, int* r) {
+  const Leg* leg = nullptr;
+  for (const Leg& l : Legs())
+    if (p.leg == l.name) leg = &l;
+  if (!leg) return false;
+  const LegFrame f(*leg);
+  const bool across = leg->axis == ACROSS;
+  const std::string& anchor = across ? p.rowAnchor : p.columnAnchor;
+  if (anchor.empty() || !(across ? p.columnAnchor.empty() : p.rowAnchor.empty())) return false;
+  const int x = across ? p.column : p.row;
+  const int w = static_cast<int>(std::floor(f.CentreB(x)));
+  const bool far = anchor == "floor" || anchor == "right";
+  auto solid = [&](int b) { return layout->Solid(f.Column(x, b), f.Row(x, b)); };
+  auto open = [&](int b) { return layout->cells[Index(f.Column(x, b), f.Row(x, b))].kind == OPEN; };
+  // The first free cell from the surface inwards, within the visible rows (columns).
+  for (int k = 1; k <= 15; ++k) {
+    const int b = far ? w + 16 - k : w + k;
+    if (open(b) && solid(far ? b + 1 : b - 1)) {
+      *c = f.Column(x, b) & 255, *r = f.Row(x, b) & 255;
+      return true;
+    }
+  }
+  return false;
+}
+
 // The placement lists of the stages in this map: enemies and strips go into the open, panels
 // into walls; none where the engine writes, where two windows share cells, where the route
 // repaints or on a first screen.
@@ -649,10 +676,13 @@ void PlacePlacements(MapId map, Layout* layout) {
   for (const StageText& st : ReadMapTexts().stages) {
     if (st.map != FRONT_FILES[map]) continue;
     for (const PlacementText& p : st.placements) {
+      int c = p.column & 255, r = p.row & 255;
       auto fail = [&](const char* why) {
-        Problem("%s:%d: (%d,%d) %d: %s", p.file.c_str(), p.line, p.column, p.row, p.value, why);
+        Problem("%s:%d: (%d,%d) %d: %s", p.file.c_str(), p.line, c, r, p.value, why);
       };
-      const int c = p.column & 255, r = p.row & 255;
+      if (!p.columnAnchor.empty() || !p.rowAnchor.empty()) {
+        if (!ResolveAnchor(p, layout, &c, &r)) { fail("no such surface in the leg's window"); continue; }
+      }
       LayoutCell& cell = layout->At(c, r);
       const PlacementKind kind = KindOfPlacement(p.value);
       if (kind == PLACE_BAD) { fail("no object of the game is made from this value"); continue; }
@@ -663,7 +693,8 @@ void PlacePlacements(MapId map, Layout* layout) {
       if (IsEngineCell(map, c, r) || InRects(DifficultyCells(), map, c, r)) {
         fail("the engine writes or empties this cell"); continue;
       }
-      if (layout->tied[Index(c, r)] || layout->shared[Index(c, r)]) {
+      // A shared cell is fine for an enemy, which leaves an empty tile, but not for a panel.
+      if (layout->shared[Index(c, r)] || (layout->tied[Index(c, r)] && kind == PLACE_PANEL)) {
         fail("two windows share this cell"); continue;
       }
       if (InRects(RepaintedAreas(), map, c, r)) { fail("the route paints this cell again and again"); continue; }
@@ -874,7 +905,7 @@ std::vector<uint8_t> Tile(MapId map, const Layout& layout) {
   for (int r = 0; r < MAP_SIDE; ++r)
     for (int c = 0; c < MAP_SIDE; ++c) {
       const LayoutCell& cell = layout.cells[Index(c, r)];
-      if (cell.kind == FIXED) bytes[Index(c, r)] = cell.tile;
+      if (cell.kind == FIXED && cell.tile < 100) bytes[Index(c, r)] = cell.tile;
       if (cell.kind != SOLID || cell.leg < 0) continue;
       const StageSheetLayout& sheet = sheets[legs[cell.leg].sheet];
       MaterialMember member = MemberFor(layout, c, r);
@@ -891,12 +922,18 @@ std::vector<uint8_t> Tile(MapId map, const Layout& layout) {
       for (int j = 0; j < WINDOW; ++j)
         bytes[Index(t.dstColumn + i, t.dstRow + j)] = bytes[Index(t.srcColumn + i, t.srcRow + j)];
   }
+  // The placements last: an enemy in a tied window is made only where its cell is painted.
+  for (int i = 0; i < MAP_BYTES; ++i)
+    if (layout.cells[i].kind == FIXED && layout.cells[i].tile >= 100) bytes[i] = layout.cells[i].tile;
   return bytes;
 }
 
 // =====================================================================================
 // Front maps: checks
 // =====================================================================================
+
+// The tile a cell shows: enemies and strips leave the empty tile.
+int TileUnder(int t) { return t >= 100 && t <= 188 ? 0 : t; }
 
 void CheckFrontMap(MapId map, const Layout& layout, const std::vector<uint8_t>& bytes) {
   const char* file = FRONT_FILES[map];
@@ -931,8 +968,8 @@ void CheckFrontMap(MapId map, const Layout& layout, const std::vector<uint8_t>& 
     if (t.map == map)
       for (int i = 0; i < WINDOW; ++i)
         for (int j = 0; j < WINDOW; ++j)
-          if (bytes[Index(t.dstColumn + i, t.dstRow + j)] !=
-              bytes[Index(t.srcColumn + i, t.srcRow + j)])
+          if (TileUnder(bytes[Index(t.dstColumn + i, t.dstRow + j)]) !=
+              TileUnder(bytes[Index(t.srcColumn + i, t.srcRow + j)]))
             Problem("%s: window (%d,%d) differs from (%d,%d) at +(%d,%d)", file, t.dstColumn,
                     t.dstRow, t.srcColumn, t.srcRow, i, j);
   // Flyable: along every leg, the ship's reach in the window where x is centred keeps a free run
