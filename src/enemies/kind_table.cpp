@@ -413,6 +413,14 @@ void StartMultiCore(EnemySlot& e, Integer d) {
   SetScript(5, static_cast<Integer>(Script(5) + 1));
 }
 
+// The cores on the field that a fight needs destroyed: every live core not already breaking up.
+Integer LiveCores() {
+  Integer n = 0;
+  for (int s = 0; s <= 30; ++s)
+    if (Enemies[s].active != 0 && Enemies[s].deathStyle == DEATH_CORE && Enemies[s].kind < 300) ++n;
+  return n;
+}
+
 // The set-up of the kinds whose start needs more than their row.
 void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer c, Integer d) {
   EnemySlot& e = Enemies[slot];
@@ -427,7 +435,9 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       e.x = parent.x + 64;
       e.y = parent.y;
       SetScript(0, slot);
-      SetScript(5, 0);
+      // The core behind a shield or hatch counts every core of its fight, itself among them, so
+      // guns made before it stay counted and a count left by an earlier fight is dropped.
+      SetScript(5, LiveCores());
       break;
     case 55:
     case 56:
