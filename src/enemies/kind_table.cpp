@@ -421,6 +421,14 @@ Integer LiveCores() {
   return n;
 }
 
+// The core a hatch or shield has just made (it names itself in the script's core slot), or -1
+// when the table had no room for it. The hatch keeps it, so that guns made after it in the same
+// fight, which take the script's core slot over, do not take its core away.
+Integer OwnCoreSlot(Integer coreKind) {
+  const Integer s = Script(0);
+  return s >= 0 && s <= 30 && Enemies[s].active != 0 && Enemies[s].kind == coreKind ? s : -1;
+}
+
 // The set-up of the kinds whose start needs more than their row.
 void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer c, Integer d) {
   EnemySlot& e = Enemies[slot];
@@ -496,6 +504,7 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       break;
     case 107:
       SpawnEnemy(slot, 40, 0, 0, 0, 0);  // its core stands behind it
+      e.counters[8] = OwnCoreSlot(40);
       e.x += 64;
       SetScript(1, slot);
       break;
@@ -566,6 +575,7 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       break;
     case 165:
       SpawnEnemy(slot, 39, 0, 0, 0, 0);  // its core stands behind it
+      e.counters[8] = OwnCoreSlot(39);
       e.x += 64;
       SetScript(1, slot);
       break;
