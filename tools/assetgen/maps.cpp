@@ -354,13 +354,17 @@ const std::vector<Rect>& EmptyAreas() {
   return rects;
 }
 
-// The first screen of every start (enemy cells there never come to life) and of every boss
-// restart (a boss part there would be missing after a loss).
+// The first screen of every start and every window a jump shows without painting it (enemy
+// cells there never come to life), and of every boss restart (a boss part there would be
+// missing after a loss).
 struct FirstScreen { MapId map; int column, row; bool bossRestart; };
 const std::vector<FirstScreen>& FirstScreens() {
   static const std::vector<FirstScreen> screens = {
     {ST1, -1, -1, false}, {ST1, -1, 89, false}, {ST1, -1, 59, false}, {ST2, -1, -1, false},
     {ST3, -1, 209, false}, {ST4, -1, -1, false}, {STX, -1, -1, false},
+    {ST1, 0, 29, false}, {ST1, -1, 88, false}, {ST1, 149, 149, false}, {ST2, 0, 29, false},
+    {ST2, 149, 53, false}, {ST3, 14, 225, false}, {ST4, -2, 36, false}, {STX, -1, 239, false},
+    {STX, -1, 29, false},
     {ST2, 76, 60, true}, {ST4, 170, 29, true}, {ST1, 109, 149, true}, {STX, 177, 29, true},
   };
   return screens;
