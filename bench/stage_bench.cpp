@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
+#include "shell/game_state.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 
@@ -117,5 +118,29 @@ void BM_MemcpyOfAFramesBytes(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_MemcpyOfAFramesBytes)->Unit(benchmark::kMillisecond);
+
+// Saving the whole game state in the middle of a full field (after the first save, no allocation).
+void BM_SaveGameState(benchmark::State& state) {
+  SetUpFullField();
+  GameState saved;
+  SaveGameState(saved);
+  for (auto _ : state) {
+    SaveGameState(saved);
+    benchmark::ClobberMemory();
+  }
+  state.counters["bytes"] = static_cast<double>(saved.bytes.size() + saved.pictures.size() * 544 * 544 * 4);
+}
+BENCHMARK(BM_SaveGameState)->Unit(benchmark::kMillisecond);
+
+void BM_RestoreGameState(benchmark::State& state) {
+  SetUpFullField();
+  GameState saved;
+  SaveGameState(saved);
+  for (auto _ : state) {
+    RestoreGameState(saved);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RestoreGameState)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,6 +22,9 @@ inline std::string NumberText(long v) {
   return v >= 0 ? " " + std::to_string(v) : std::to_string(v);
 }
 
+// The one value of pi every angle in the game is converted with (the replays depend on its digits).
+constexpr double PI = 3.14159265358979;
+
 // Number of elements of a fixed global array.
 template <class T, std::size_t N>
 constexpr int CountOf(const T (&)[N]) { return static_cast<int>(N); }

@@ -236,7 +236,7 @@ TEST_F(BlastTest, TheShipTakesAnItemAsItsWeaponAndADockedGuarderAsTheGuardersWea
   for (int i = 0; i < 18; ++i) WeaponFireInterval[i] = static_cast<Integer>(100 + i);
   ShipWeapon = 0;
   GuarderWeapon = 1;
-  SceneVars[2] = 5;
+  SceneVars[SCENE_FIRE_WAVE] = 5;
   PlaceEnemy(4, 152, PlayerX + 10, PlayerY, 32, 32);
   SpawnBlast(4, 152, 0, 0);
   RunBlasts();
@@ -245,8 +245,8 @@ TEST_F(BlastTest, TheShipTakesAnItemAsItsWeaponAndADockedGuarderAsTheGuardersWea
   EXPECT_EQ(Blasts[0].y, 600);
   EXPECT_EQ(ShipWeapon, 2);
   EXPECT_EQ(FireInterval[0], 112);
-  EXPECT_EQ(SceneVars[2], 0);
-  EXPECT_EQ(SceneVars[12], 15);
+  EXPECT_EQ(SceneVars[SCENE_FIRE_WAVE], 0);
+  EXPECT_EQ(SceneVars[SCENE_SHIP_BLINK], 15);
   EXPECT_EQ(GuarderWeapon, 1);
   EXPECT_EQ(Sounds(), std::vector<int>{16});
 
@@ -263,7 +263,7 @@ TEST_F(BlastTest, TheShipTakesAnItemAsItsWeaponAndADockedGuarderAsTheGuardersWea
   EXPECT_EQ(GuarderWeapon, 3);
   EXPECT_EQ(FireInterval[1], 103);
   EXPECT_EQ(FireInterval[2], 103);
-  EXPECT_EQ(SceneVars[13], 15);
+  EXPECT_EQ(SceneVars[SCENE_GUARDER_BLINK], 15);
   EXPECT_EQ(ShipWeapon, 2);
 }
 
@@ -299,27 +299,27 @@ TEST_F(BlastTest, ABossGoesDownInAHundredFramesAndHandsTheClockBack) {
   EnemySlot& boss = PlaceEnemy(2, 300, 200, 100, 96, 96);
   boss.counters[5] = 201;  // its kind before dying
   boss.counters[7] = 5;
-  SceneVars[20] = 1.0;
+  SceneVars[SCENE_CLOCK_HOLD] = 1.0;
   for (int f = 1; f <= 100; ++f) RunDying(2);
   EXPECT_EQ(boss.active, 1);
-  EXPECT_EQ(SceneVars[20], 1.0);
+  EXPECT_EQ(SceneVars[SCENE_CLOCK_HOLD], 1.0);
   EXPECT_EQ(Sounds(), std::vector<int>(50, 5));  // an explosion every other frame
   EXPECT_EQ(ActiveBlasts(), 50);
   EXPECT_EQ(CountType(10), 50);
   RunDying(2);
   EXPECT_EQ(boss.active, 0);
-  EXPECT_EQ(SceneVars[20], 0);
+  EXPECT_EQ(SceneVars[SCENE_CLOCK_HOLD], 0);
 
   // A part cleared with its boss waits silently from wherever its own count stood.
   ClearSounds();
   EnemySlot& arm = PlaceEnemy(5, 302, 64, 0, 64, 128);
   arm.counters[0] = 30;
-  SceneVars[20] = 1.0;
+  SceneVars[SCENE_CLOCK_HOLD] = 1.0;
   for (int f = 0; f < 70; ++f) RunDying(5);
   EXPECT_EQ(arm.active, 1);
   RunDying(5);
   EXPECT_EQ(arm.active, 0);
-  EXPECT_EQ(SceneVars[20], 0);
+  EXPECT_EQ(SceneVars[SCENE_CLOCK_HOLD], 0);
   EXPECT_TRUE(Sounds().empty());
 
   // The final boss stays as a wreck.

@@ -10,6 +10,7 @@
 #include "stage/stage.h"
 #include "stage/timeline.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -18,15 +19,8 @@ class BossTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     LoadGeneratedSheets();
-    for (EnemySlot& e : Enemies) e = EnemySlot{};
-    for (EnemyShot& s : EnemyShots) s = EnemyShot{};
-    for (Blast& b : Blasts) b = Blast{};
+    ResetGameState();
     for (int i = 0; i <= 30; ++i) EnemyDrawOrder[i] = static_cast<Integer>(i);
-    for (double& v : SceneVars) v = 0;
-    for (Integer& v : ScriptVars) v = 0;
-    for (Integer& t : TestSwitches) t = 0;
-    for (Integer& v : LayerSpeedX) v = 0;
-    for (Integer& v : LayerSpeedY) v = 0;
     Settings[2] = Settings[3] = 1;
     Difficulty = DIFFICULTY_NORMAL;
     StageNumber = 5;
@@ -34,7 +28,6 @@ class BossTest : public HeadlessTest {
     PlayerX = 100;
     PlayerY = 200;
     PlayerInvulnerable = TRUE_VALUE;
-    FrameCounter = 0;
   }
   // Runs every active enemy for one frame, as the stage frame does.
   static void Step() {
@@ -70,7 +63,7 @@ TEST_F(BossTest, TheArmBossOpensByFewerStepsAsItWeakens) {
   SpawnEnemy(0, 211, 0, 0, 0, 0);
   for (Integer a = 0; a <= 1; ++a)
     for (Integer b = 0; b <= 4; ++b) SpawnEnemy(0, 212, b, a, 0, 0);
-  EnemySlot& core = Enemies[ScriptVars[0]];
+  EnemySlot& core = Enemies[ScriptVars[SCRIPT_BOSS_CORE]];
   const struct { Integer hitPoints, steps; } cases[] = {{1000, 5}, {600, 3}, {200, 1}};
   for (auto c : cases) {
     core.hitPoints = c.hitPoints;
@@ -81,7 +74,7 @@ TEST_F(BossTest, TheArmBossOpensByFewerStepsAsItWeakens) {
   // Opening: each segment turns c7 + 1 steps of 15 degrees before it counts as open.
   core.counters[7] = 5;
   core.counters[0] = 2;
-  ScriptVars[1] = 0;
+  ScriptVars[SCRIPT_ARM_REACH] = 0;
   const int segment = FindKind(212);
   const double before = Enemies[segment].reals[1];
   int frames = 0;
@@ -116,7 +109,7 @@ TEST_F(BossTest, TheLastOfTwoCoresStaysOpenAndFiresOnAShortInterval) {
   StageNumber = 2;
   SpawnEnemy(0, 160, 3, 3, 100, 5);  // row 5: a short interval
   SpawnEnemy(0, 160, 3, 6, 100, 8);
-  ASSERT_EQ(ScriptVars[5], 2);
+  ASSERT_EQ(ScriptVars[SCRIPT_CORES_ALIVE], 2);
   const int a = FindKind(160);
   EnemySlot& survivor = Enemies[a + 1];
   Enemies[a].counters[0] = survivor.counters[0] = 1;
@@ -124,7 +117,7 @@ TEST_F(BossTest, TheLastOfTwoCoresStaysOpenAndFiresOnAShortInterval) {
   Enemies[a].vulnerable = -1;
   DamageEnemy(static_cast<Integer>(a), 9999, 0);
   EXPECT_EQ(Enemies[a].kind, 304);
-  EXPECT_EQ(ScriptVars[5], 1);
+  EXPECT_EQ(ScriptVars[SCRIPT_CORES_ALIVE], 1);
   Step();
   EXPECT_EQ(survivor.counters[1], 15);
   EXPECT_EQ(survivor.vulnerable, -1);
@@ -144,7 +137,7 @@ TEST_F(BossTest, TheHatchStaysShutLongerAsTheCoreWeakens) {
   SpawnEnemy(0, 107, 5, 5, 50, 5);
   EnemySlot& hatch = Enemies[FindKind(107)];
   EnemySlot& core = Enemies[FindKind(40)];
-  ASSERT_EQ(ScriptVars[0], FindKind(40));
+  ASSERT_EQ(ScriptVars[SCRIPT_BOSS_CORE], FindKind(40));
   core.hitPoints = 1700;
   Step();
   EXPECT_EQ(hatch.counters[1], 110);
@@ -163,7 +156,7 @@ TEST_F(BossTest, StageSevenBringsItsFirstBossOnlyOnTheFirstPassOfFiveThousand) {
   RunStageTimeline(7);
   EXPECT_GE(FindKind(201), 0);
   EXPECT_EQ(StageTimer, 5001);
-  EXPECT_EQ(SceneVars[20], 1.0);
+  EXPECT_EQ(SceneVars[SCENE_CLOCK_HOLD], 1.0);
   for (EnemySlot& e : Enemies) e = EnemySlot{};
   StageTimer = 5000;  // set back by the backdrop script in its next phase
   LayerSpeedX[5] = 2;

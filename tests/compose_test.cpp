@@ -12,6 +12,7 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -20,16 +21,10 @@ class ComposeTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     LoadGeneratedSheets();
-    for (EnemySlot& e : Enemies) e = EnemySlot{};
-    for (Blast& b : Blasts) b = Blast{};
-    for (EnemyShot& s : EnemyShots) s = EnemyShot{};
-    for (PlayerShot& s : PlayerShots) s = PlayerShot{};
+    ResetGameState();
     for (int i = 0; i <= 30; ++i) EnemyDrawOrder[i] = static_cast<Integer>(i);
-    for (double& v : SceneVars) v = 0;
-    for (Integer& t : TestSwitches) t = 0;
     StageNumber = 9;  // no backdrop recipe, no status line
     GameMode = MODE_STAGE;
-    DemoPlay = 0;
     PlayerX = PlayerY = -200;  // out of the way
     GuarderLaunch[0] = 1;
     TerrainCheck = FALSE_VALUE;
@@ -99,20 +94,20 @@ TEST_F(ComposeTest, ShipBlinksAsItsCountersSay) {
   };
   for (const Case& c : cases) {
     PlayerInvulnerable = c.invulnerable;
-    SceneVars[10] = c.blink10;
-    SceneVars[12] = c.blink12;
+    SceneVars[SCENE_SAFE_FRAMES] = c.blink10;
+    SceneVars[SCENE_SHIP_BLINK] = c.blink12;
     PlayerState = c.state;
     EXPECT_EQ(silhouette(), c.white) << c.invulnerable << " " << c.blink10 << " " << c.blink12;
   }
 }
 
 TEST_F(ComposeTest, WhiteFlashLastsItsFramesAndEndsAtZero) {
-  SceneVars[7] = 2.0;
+  SceneVars[SCENE_WHITE_FLASH] = 2.0;
   ComposeFrame(0);
   EXPECT_EQ(GetPixel(MSCREEN, 240, 240), WHITE);
   ComposeFrame(0);
   EXPECT_EQ(GetPixel(MSCREEN, 240, 240), WHITE);
-  EXPECT_EQ(SceneVars[7], 0.0);
+  EXPECT_EQ(SceneVars[SCENE_WHITE_FLASH], 0.0);
   ComposeFrame(0);
   EXPECT_EQ(GetPixel(MSCREEN, 240, 240), BLACK);
 }

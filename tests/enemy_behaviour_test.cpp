@@ -619,8 +619,8 @@ TEST_F(EnemyBehaviourTest, PlatformsWrapRoundTheFieldAndStripsSlideOut) {
   Run(down);
   EXPECT_EQ(Enemies[down].y, -32);
   // In a boss fight with the last core left it speeds up.
-  SceneVars[20] = 1.0;
-  ScriptVars[5] = 1;
+  SceneVars[SCENE_CLOCK_HOLD] = 1.0;
+  ScriptVars[SCRIPT_CORES_ALIVE] = 1;
   Run(down);
   EXPECT_EQ(Enemies[down].counters[5], 3);
 

@@ -17,6 +17,7 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 
 class EnemyFieldTest : public ::testing::Test {
@@ -25,35 +26,20 @@ class EnemyFieldTest : public ::testing::Test {
     host_ = std::make_unique<FakeHost>();
     TheHost = host_.get();
     LoadGeneratedSheets();
-    for (EnemySlot& e : Enemies) e = EnemySlot{};
-    for (EnemyShot& s : EnemyShots) s = EnemyShot{};
-    for (Blast& b : Blasts) b = Blast{};
-    for (PlayerShot& p : PlayerShots) p = PlayerShot{};
+    ResetGameState();
     for (int i = 0; i <= 30; ++i) EnemyDrawOrder[i] = static_cast<Integer>(i);
-    for (double& v : SceneVars) v = 0;
-    for (Integer& v : ScriptVars) v = 0;
-    for (Integer& v : GuarderLaunch) v = 0;
-    for (int i = 0; i < 10; ++i) LayerSpeedX[i] = LayerSpeedY[i] = 0;
     LayerOffsetX[1] = LayerOffsetY[1] = 32;
     PlayerX = 160;
     PlayerY = 224;
-    PlayerState = 0;
-    PlayerInvulnerable = 0;
     PlayerHitLeft = 30, PlayerHitTop = 11, PlayerHitRight = 32, PlayerHitBottom = 13;
     GuarderHitLeft = 3, GuarderHitTop = 3, GuarderHitRight = 21, GuarderHitBottom = 21;
     ParkGuarders();
     Difficulty = DIFFICULTY_NORMAL;
     StageNumber = 1;
     StageTimer = 100;
-    FrameCounter = 0;
-    Score = 0;
-    ExtendCount = 0;
     Lives = 3;
-    SoundHoldFrames = 0;
     Settings[3] = 0;  // effects on
-    TestSwitches[0] = 0;
     TerrainCheck = TRUE_VALUE;
-    DrawBox(HATBG, 0, 0, 480, 480, BLACK, true);
   }
   void TearDown() override {
     TheHost = nullptr;

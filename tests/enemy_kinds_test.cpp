@@ -199,7 +199,7 @@ TEST_F(EnemyKindsTest, RunnerStartsAtItsHatchFacingTheShipsSide) {
   EXPECT_EQ(right.scoreValue, 10);
   // With the ship to the left, and during a boss fight: worth nothing.
   PlayerX = 0;
-  SceneVars[20] = 1.0;
+  SceneVars[SCENE_CLOCK_HOLD] = 1.0;
   const Integer other = FindFreeEnemySlot();
   SpawnEnemy(0, 90, 0, 0, 0, 0);
   const EnemySlot& left = Enemies[other];
@@ -263,8 +263,8 @@ TEST_F(EnemyKindsTest, CarriersBringTheirGunsAndGoOnWithoutThem) {
   EXPECT_EQ(Enemies[1].kind, 40);
   EXPECT_EQ(Enemies[1].x, 96 + 64);
   EXPECT_EQ(Enemies[1].y, hatch.y);
-  EXPECT_EQ(ScriptVars[0], 1);
-  EXPECT_EQ(ScriptVars[1], 0);
+  EXPECT_EQ(ScriptVars[SCRIPT_BOSS_CORE], 1);
+  EXPECT_EQ(ScriptVars[SCRIPT_BOSS_BODY], 0);
 }
 
 TEST_F(EnemyKindsTest, MinesBelongToTheSpecialMode) {
@@ -298,7 +298,7 @@ TEST_F(EnemyKindsTest, MissilesTakeTheirHeadingFromTheDirectionTable) {
   }
   // Stage 2, clock held: lined up across the top by a, heading from the launcher's c7.
   StageNumber = 2;
-  SceneVars[20] = 1.0;
+  SceneVars[SCENE_CLOCK_HOLD] = 1.0;
   Difficulty = DIFFICULTY_HARD;
   EnemySlot& top = PlaceEnemy(6, 161, 300, 20, 32, 32);
   top.counters[7] = 1;
@@ -319,13 +319,13 @@ TEST_F(EnemyKindsTest, MultiCoreHitPointsComeFromTheMapRow) {
                         Case{4, 41, 40, 550}, Case{4, 2, 0, 600}}) {
     SCOPED_TRACE(testing::Message() << "stage " << k.stage << " d " << k.d);
     for (EnemySlot& e : Enemies) e = EnemySlot{};
-    ScriptVars[5] = 1;
+    ScriptVars[SCRIPT_CORES_ALIVE] = 1;
     StageNumber = k.stage;
     const EnemySlot& core = Spawn(160, 3, 3, 0, k.d);
     EXPECT_EQ(core.counters[1], k.interval);
     EXPECT_EQ(core.hitPoints, k.hitPoints);
     EXPECT_EQ(core.x, 64 + 32);
-    EXPECT_EQ(ScriptVars[5], 2);
+    EXPECT_EQ(ScriptVars[SCRIPT_CORES_ALIVE], 2);
   }
 }
 
@@ -392,7 +392,7 @@ TEST_F(EnemyKindsTest, BadKindsAndParentsDoNoHarm) {
   }
   // A walker boss side outside the script array writes nothing.
   SpawnEnemy(0, 230, 20, 0, 0, 0);
-  EXPECT_EQ(ScriptVars[5], 10);
+  EXPECT_EQ(ScriptVars[SCRIPT_CORES_ALIVE], 10);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -19,23 +20,16 @@ class FrontEndTest : public FakeHostTest {
     FakeHostTest::SetUp();
     LoadGeneratedSheets();
     DataFolder = ORVANTE_DATA_DIR;
-    for (Integer& b : ButtonNow) b = 0;
-    for (Integer& b : ButtonPrev) b = 0;
-    for (Integer& t : TestSwitches) t = 0;
-    for (double& v : SceneVars) v = 0;
+    ResetGameState();
     const Integer defaults[21] = {2, 30, 1, 1, 0, 1, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 1, 2, 3, 4};
     for (int i = 0; i < 21; ++i) Settings[i] = defaults[i];
     Difficulty = 2;
     FrameWait = 30;
-    ReleaseAllKeys();
     KeyCodes[0] = 90;
     KeyCodes[1] = 88;
     KeyCodes[2] = 67;
     KeyCodes[3] = VK_SHIFT;
     JoyId = -1;
-    PendingCommand = PendingCommandArg = 0;
-    ScreenCounters[0] = ScreenCounters[1] = 0;
-    SpecialMode = 0;
     UpdateJoystickButtons();
   }
   // One frame of the screen with these keys held (and all others up).
@@ -72,7 +66,7 @@ TEST_F(FrontEndTest, TitleRowsFollowTheSavedGameAndTheClearRecords) {
     TestSwitches[7] = c.testMode;
     EnterTitle();
     for (int i = 0; i < 7; ++i) EXPECT_EQ(MenuItems[i], c.rows[i]) << "row " << i;
-    EXPECT_EQ(SceneVars[9], c.lastRow);
+    EXPECT_EQ(SceneVars[SCENE_TITLE_LAST_ROW], c.lastRow);
     // Confirming a dashed row does nothing.
     for (int i = 1; i <= 3; ++i) {
       if (std::string(c.rows[i]) != "------") continue;
@@ -258,7 +252,7 @@ TEST_F(FrontEndTest, SoundTestAndSelectCursorsDoNotWrap) {
     Frame([] { RunSoundTest(1); });
   }
   EXPECT_EQ(MenuCursor, 13);
-  EXPECT_EQ(SceneVars[13], 1);  // "14 NEW MISSION" is music 1
+  EXPECT_EQ(SceneVars[SCENE_SOUND_TEST_TUNE + 13], 1);  // "14 NEW MISSION" is music 1
   Frame([] { RunSoundTest(1); }, {88});  // GUARDER leaves
   Frame([] { RunSoundTest(1); });
   EXPECT_EQ(GameMode, MODE_TITLE);

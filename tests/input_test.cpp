@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -11,13 +12,12 @@ class InputTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    ReleaseAllKeys();
+    ResetGameState();
     KeyCodes[0] = 90;
     KeyCodes[1] = 88;
     KeyCodes[2] = 67;
     KeyCodes[3] = VK_SHIFT;
     JoyId = -1;
-    PendingCommand = PendingCommandArg = 0;
   }
   void Hold(std::initializer_list<Long> keys) {
     ReleaseAllKeys();

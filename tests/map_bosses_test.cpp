@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
+#include "shell/game_state.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "support.h"
@@ -23,11 +24,9 @@ class MapBossTest : public HeadlessTest {
     HeadlessTest::SetUp();
     LoadGeneratedSheets();
     DataFolder = ORVANTE_DATA_DIR;
-    SpecialMode = 0;
-    DemoPlay = 0;
+    ResetGameState();
     Difficulty = DIFFICULTY_NORMAL;
     Settings[2] = Settings[3] = 1;  // no music, no sound: nothing to open
-    for (Integer& t : TestSwitches) t = 0;
     TestSwitches[0] = -1;  // invincible: the ship waits out the fight
   }
 
@@ -48,7 +47,7 @@ class MapBossTest : public HeadlessTest {
     for (int f = 0; f < frames; ++f) {
       UpdateStageFrame();
       ASSERT_EQ(GameMode, MODE_STAGE) << "stage " << stage << " left play at frame " << f;
-      if (SceneVars[20] == 1.0 && LayerSpeedX[1] == 0 && LiveCores().size() >= cores) {
+      if (SceneVars[SCENE_CLOCK_HOLD] == 1.0 && LayerSpeedX[1] == 0 && LiveCores().size() >= cores) {
         for (int k = 0; k < 30; ++k) UpdateStageFrame();  // let every part wake
         return;
       }
@@ -71,7 +70,7 @@ class MapBossTest : public HeadlessTest {
   static void EveryCoreIsNeeded(Integer stage) {
     std::vector<int> cores = LiveCores();
     ASSERT_GE(cores.size(), 2u) << "stage " << stage;
-    EXPECT_EQ(ScriptVars[5], static_cast<Integer>(cores.size())) << "stage " << stage;
+    EXPECT_EQ(ScriptVars[SCRIPT_CORES_ALIVE], static_cast<Integer>(cores.size())) << "stage " << stage;
     // Each core opens to the ship's fire at some time in the fight.
     std::vector<bool> opened(cores.size(), false);
     for (int f = 0; f < 1500; ++f) {
@@ -85,14 +84,14 @@ class MapBossTest : public HeadlessTest {
       Destroy(cores.front());
       EXPECT_EQ(Enemies[cores.front()].kind, 304) << "stage " << stage << ": a core that was not the last";
       Run(60);
-      EXPECT_EQ(SceneVars[20], 1.0) << "stage " << stage << ": the fight ended with cores alive";
+      EXPECT_EQ(SceneVars[SCENE_CLOCK_HOLD], 1.0) << "stage " << stage << ": the fight ended with cores alive";
       cores = LiveCores();
       ASSERT_FALSE(cores.empty()) << "stage " << stage << ": the other cores went with it";
     }
     Destroy(cores.front());
     EXPECT_EQ(Enemies[cores.front()].kind, 300) << "stage " << stage << ": the last core";
     Run(120);
-    EXPECT_EQ(SceneVars[20], 0.0) << "stage " << stage << ": the clock still held after the last core";
+    EXPECT_EQ(SceneVars[SCENE_CLOCK_HOLD], 0.0) << "stage " << stage << ": the clock still held after the last core";
   }
 };
 

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
+#include "shell/game_state.h"
 #include "shell/shell.h"
 #include "stage/carrier_cells.h"
 #include "stage/stage.h"
@@ -98,16 +99,14 @@ class MapRoutesTest : public HeadlessTest {
     HeadlessTest::SetUp();
     LoadGeneratedSheets();
     DataFolder = ORVANTE_DATA_DIR;
-    SpecialMode = 0;
-    DemoPlay = 0;
+    ResetGameState();
     Difficulty = DIFFICULTY_NORMAL;
     Settings[2] = Settings[3] = 1;
-    for (Integer& t : TestSwitches) t = 0;
     TestSwitches[0] = -1;
-    AutopilotOn = true;
+    ExtraButtonSource = AutopilotButtons;
   }
   void TearDown() override {
-    AutopilotOn = false;
+    ExtraButtonSource = nullptr;
     HeadlessTest::TearDown();
   }
 
@@ -132,7 +131,7 @@ class MapRoutesTest : public HeadlessTest {
       const int speedX = LayerSpeedX[1], speedY = LayerSpeedY[1];
       // The route is the point here, not the fight: a boss that holds the clock for long is
       // finished off, core by core.
-      held = SceneVars[20] == 1.0 ? held + 1 : 0;
+      held = SceneVars[SCENE_CLOCK_HOLD] == 1.0 ? held + 1 : 0;
       if (held > 600)
         for (int s = 0; s <= 30; ++s)
           if (Enemies[s].active != 0 && Enemies[s].deathStyle == DEATH_CORE && Enemies[s].kind < 300) {

@@ -16,6 +16,7 @@
 #include "shell/shell.h"
 #include "shell/test_hooks.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -25,18 +26,12 @@ class MenuTest : public FakeHostTest {
     FakeHostTest::SetUp();
     LoadGeneratedSheets();
     DataFolder = ORVANTE_DATA_DIR;
-    MenuBar = MenuBarState();
+    ResetGameState();
     const Integer defaults[21] = {2, 30, 0, 0, 0, 1, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 1, 2, 3, 4};
     for (int i = 0; i < 21; ++i) Settings[i] = defaults[i];
-    for (Integer& t : TestSwitches) t = 0;
-    for (Integer& b : ButtonNow) b = 0;
-    for (Integer& b : ButtonPrev) b = 0;
-    ReleaseAllKeys();
     KeyCodes[0] = 90;
     JoyId = -1;
-    PendingCommand = PendingCommandArg = 0;
     Difficulty = 2;
-    WindowScale = 0;
     TestHooks::Asked = TestHooks::Request();
   }
   void TearDown() override {

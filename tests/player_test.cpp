@@ -11,6 +11,7 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -19,30 +20,15 @@ class PlayerTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     LoadGeneratedSheets();
-    for (EnemySlot& e : Enemies) e = EnemySlot{};
-    for (EnemyShot& s : EnemyShots) s = EnemyShot{};
-    for (Blast& b : Blasts) b = Blast{};
-    for (PlayerShot& p : PlayerShots) p = PlayerShot{};
-    for (double& v : SceneVars) v = 0;
-    for (Integer& v : ScriptVars) v = 0;
-    for (Integer& t : TestSwitches) t = 0;
-    for (Integer& g : GuarderLaunch) g = 0;
-    for (Integer& b : ButtonNow) b = 0;
-    for (Integer& b : ButtonPrev) b = 0;
+    ResetGameState();
     Settings[2] = Settings[3] = 1;
     Settings[5] = 1;
     GameMode = MODE_STAGE;
     StageNumber = 9;
-    DemoPlay = 0;
-    PlayerState = 0;
-    PlayerInvulnerable = 0;
     PlayerX = 200;
     PlayerY = 200;
-    GuarderSwing[0] = GuarderSwing[1] = 0;
-    ScreenCounters[0] = ScreenCounters[1] = ScreenCounters[2] = ScreenCounters[3] = 0;
     GaugeWidth = 110;
     TerrainCheck = TRUE_VALUE;
-    ClearSurface(HATBG);
     InitWeaponTables();
   }
   static void InitWeaponTables() {
@@ -176,15 +162,15 @@ TEST_F(PlayerTest, ALossLeadsToTheBannerGameOverOrARespawnInPlace) {
     GameMode = MODE_STAGE;
     PlayerState = 0;
     PlayerInvulnerable = 0;
-    SceneVars[6] = 0;
-    SceneVars[20] = 0;
+    SceneVars[SCENE_LOST_FRAMES] = 0;
+    SceneVars[SCENE_CLOCK_HOLD] = 0;
     TestSwitches[5] = c.inPlace;
     Lives = c.lives;
     LayerSpeedX[1] = c.speedX1;
     LayerSpeedY[1] = c.speedY1;
     PlayerHit();
     EXPECT_EQ(PlayerInvulnerable, TRUE_VALUE);
-    EXPECT_EQ(SceneVars[20], c.inPlace == 0 ? 1.0 : 0.0);  // only a restart holds the clock
+    EXPECT_EQ(SceneVars[SCENE_CLOCK_HOLD], c.inPlace == 0 ? 1.0 : 0.0);  // only a restart holds the clock
     for (int f = 0; f < c.waitFrames; ++f) UpdatePlayer();
     EXPECT_EQ(GameMode, MODE_STAGE) << "still waiting after " << c.waitFrames;
     UpdatePlayer();
@@ -196,7 +182,7 @@ TEST_F(PlayerTest, ALossLeadsToTheBannerGameOverOrARespawnInPlace) {
       EXPECT_EQ(PlayerY, 485);
     }
     if (c.state == 1 || c.state == 2) {
-      EXPECT_EQ(SceneVars[10], 60 - 1);  // counting already
+      EXPECT_EQ(SceneVars[SCENE_SAFE_FRAMES], 60 - 1);  // counting already
     }
   }
 }
@@ -243,7 +229,7 @@ TEST_F(PlayerTest, EveryWeaponsShotKindCellDamageAndFirstVelocity) {
   };
   for (const Case& c : cases) {
     for (PlayerShot& p : PlayerShots) p = PlayerShot{};
-    SceneVars[2] = 0;
+    SceneVars[SCENE_FIRE_WAVE] = 0;
     GuarderFrame[0] = GuarderFrame[1] = 4;
     GuarderLaunch[0] = c.ship ? 1 : 0;  // launched guarders do not fire their weapon
     ShipWeapon = c.ship ? c.weapon : 0;
@@ -286,7 +272,7 @@ TEST_F(PlayerTest, HoldingShotFiresAtOnceThenEveryInterval) {
 
 TEST_F(PlayerTest, TheShipsFireWeavesOverEightShots) {
   const double expected[8] = {0, -2, -4, -2, 0, 2, 4, 2};
-  SceneVars[2] = 0;
+  SceneVars[SCENE_FIRE_WAVE] = 0;
   for (int i = 0; i < 9; ++i) {
     for (PlayerShot& p : PlayerShots) p = PlayerShot{};
     SpawnPlayerShot(12, 0);

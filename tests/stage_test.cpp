@@ -12,6 +12,7 @@
 #include "stage/stage.h"
 #include "stage/timeline.h"
 #include "support.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -21,18 +22,11 @@ class StageTest : public HeadlessTest {
     HeadlessTest::SetUp();
     LoadGeneratedSheets();
     DataFolder = ORVANTE_DATA_DIR;
-    for (EnemySlot& e : Enemies) e = EnemySlot{};
-    for (Blast& b : Blasts) b = Blast{};
+    ResetGameState();
     for (int i = 0; i <= 30; ++i) EnemyDrawOrder[i] = static_cast<Integer>(i);
-    for (double& v : SceneVars) v = 0;
-    for (Integer& v : ScriptVars) v = 0;
-    SpecialMode = 0;
-    DemoPlay = 0;
     Difficulty = 2;
     Settings[2] = 1;  // music off: nothing to open
     PlayerInvulnerable = TRUE_VALUE;
-    ClearSurface(HATBG);
-    for (Integer& t : TestSwitches) t = 0;
   }
   // A front sheet whose tile t is a flat colour t + 1, so a painted tile tells its number.
   void NumberedFrontTiles() {
@@ -186,7 +180,7 @@ TEST_F(StageTest, ClockSectionsAndTheHoldThatOnlyExactlyOneTriggers) {
   for (const Case& c : cases) {
     StageTimer = c.clock;
     StageSection = c.section;
-    SceneVars[20] = c.hold;
+    SceneVars[SCENE_CLOCK_HOLD] = c.hold;
     UpdateStageFrame();
     EXPECT_EQ(StageTimer, c.clockAfter) << "clock " << c.clock << " hold " << c.hold;
     EXPECT_EQ(StageSection, c.sectionAfter) << "clock " << c.clock << " hold " << c.hold;
@@ -380,9 +374,9 @@ TEST_F(StageTest, ClearFieldExplodesOrdinaryEnemiesAndSparesLaterBossParts) {
     Enemies[i].solid = -1;
   }
   for (int i = 0; i <= 36; ++i) EnemyShots[i].active = i % 2;
-  ScriptVars[5] = 3;
+  ScriptVars[SCRIPT_CORES_ALIVE] = 3;
   ClearField();
-  EXPECT_EQ(ScriptVars[5], 0);
+  EXPECT_EQ(ScriptVars[SCRIPT_CORES_ALIVE], 0);
   EXPECT_EQ(Enemies[0].active, 0);
   EXPECT_EQ(Enemies[1].active, 0);
   EXPECT_EQ(Enemies[2].kind, 302);
@@ -413,7 +407,7 @@ TEST_F(StageTest, ARestartPastATriggerSkipsIt) {
   RunStageTimeline(1);
   EXPECT_EQ(StageTimer, 4641);
   EXPECT_EQ(StageSection, 4);
-  EXPECT_EQ(SceneVars[20], 1.0);
+  EXPECT_EQ(SceneVars[SCENE_CLOCK_HOLD], 1.0);
   EXPECT_EQ(ActiveEnemies(), 12);  // core, body and ten arm segments
 }
 

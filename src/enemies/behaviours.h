@@ -30,8 +30,6 @@ void CarryWithLayer(EnemySlot& e);
 // by the difference of two points on a rx by ry ellipse (each displacement rounded). With
 // verticalOnly the own vx is kept and only y moves by the circle.
 void CircleStep(EnemySlot& e, double rx, double ry, bool verticalOnly);
-// True when the hit map shows terrain at (x, y).
-bool Terrain(double x, double y);
 
 // --- animation ---
 void ToggleColumn(EnemySlot& e);                 // 0 <-> 1

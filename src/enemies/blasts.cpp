@@ -370,8 +370,8 @@ void UpdateWeaponItem(Blast& b) {
       FreeItem(b);
       ShipWeapon = static_cast<Integer>(b.type - 150);
       FireInterval[0] = WeaponFireInterval[b.type - 140];
-      SceneVars[2] = 0;   // the fire weapon's wave starts again
-      SceneVars[12] = 15; // the ship blinks
+      SceneVars[SCENE_FIRE_WAVE] = 0;   // the fire weapon's wave starts again
+      SceneVars[SCENE_SHIP_BLINK] = 15; // the ship blinks
       PlaySoundEffect(16);
     } else if (GuarderLaunch[0] == 0) {
       for (int g = 0; g <= 1; ++g) {
@@ -380,7 +380,7 @@ void UpdateWeaponItem(Blast& b) {
         FreeItem(b);
         GuarderWeapon = static_cast<Integer>(b.type - 149);
         FireInterval[1] = FireInterval[2] = WeaponFireInterval[b.type - 149];
-        SceneVars[13] = 15;  // the guarders blink
+        SceneVars[SCENE_GUARDER_BLINK] = 15;  // the guarders blink
         PlaySoundEffect(16);
         break;
       }

@@ -15,16 +15,16 @@ void UpdateMultiCore(Integer slot) {
     e.x -= e.vx;
     if (LayerStopped()) {
       phase = 1;
-      SceneVars[20] = 1.0;
+      SceneVars[SCENE_CLOCK_HOLD] = 1.0;
       StageSection = 4;
-      ScriptVars[4] = 200;
+      ScriptVars[SCRIPT_CORES_OPENED] = 200;
       if (StageNumber != 7) PlayMusic(8);
     }
     return;
   }
   if (phase != 1) return;
   ++c2;
-  if (ScriptVars[5] > 1) {
+  if (ScriptVars[SCRIPT_CORES_ALIVE] > 1) {
     // While others live, each core opens, fires and shuts again.
     if (c2 == c1 - 10) {
       e.spriteColumn = 1;
@@ -52,7 +52,7 @@ void UpdateMultiCore(Integer slot) {
     }
   }
   // The last core stays open and fires every sixteen frames.
-  if (ScriptVars[5] == 1 && c1 >= 20) {
+  if (ScriptVars[SCRIPT_CORES_ALIVE] == 1 && c1 >= 20) {
     c1 = 15;
     e.spriteColumn = 3;
     e.vulnerable = -1;
@@ -87,7 +87,7 @@ void UpdateExtendingBoss(Integer slot) {
   Integer& c2 = e.counters[2];
   switch (phase) {
     case 0:
-      if (SceneVars[20] == 1.0) {
+      if (SceneVars[SCENE_CLOCK_HOLD] == 1.0) {
         phase = 1;
         e.vulnerable = -1;
       }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
 
 // Where the boss roams to next, by its pattern counter c12.
 constexpr Integer TARGETS[8][2] = {{32, 160},  {256, 384}, {384, 224}, {224, 64},

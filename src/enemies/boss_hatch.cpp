@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
 
 // The hatch stays shut longer and opens for less time as the core weakens.
 void TightenHatchTiming(EnemySlot& e, const EnemySlot& core) {
@@ -126,7 +125,7 @@ void UpdateShieldHatch(Integer slot) {
       if (e.vx == 0) {
         RestAt(e);
         phase = 1;
-        SceneVars[20] = 1.0;
+        SceneVars[SCENE_CLOCK_HOLD] = 1.0;
         StageTimer = 6411;
         StageSection = 4;
         PlayMusic(9);
@@ -215,7 +214,7 @@ void UpdateBossTurret(Integer slot) {
   EnemySlot& e = Enemies[slot];
   CarryWithLayer(e);
   BlinkWith(e, BossCore());
-  if (EnemyAt(ScriptVars[1]).counters[0] < 1) return;
+  if (EnemyAt(ScriptVars[SCRIPT_BOSS_BODY]).counters[0] < 1) return;
   Integer& c2 = e.counters[2];
   const Integer c1 = e.counters[1];
   ++c2;
@@ -231,7 +230,7 @@ void UpdateSolidTower(Integer slot) {
   EnemySlot& e = Enemies[slot];
   CarryWithLayer(e);
   BlinkWith(e, BossCore());
-  if (EnemyAt(ScriptVars[1]).counters[0] < 1) return;
+  if (EnemyAt(ScriptVars[SCRIPT_BOSS_BODY]).counters[0] < 1) return;
   Integer& c2 = e.counters[2];
   const Integer c1 = e.counters[1];
   ++c2;

@@ -27,7 +27,7 @@ void UpdateSwingCore(Integer slot) {
       e.spriteColumn = 0;
       phase = 2;
       c3 = 0;
-      ScriptVars[1] = 0;
+      ScriptVars[SCRIPT_ARM_REACH] = 0;
       PlaySoundEffect(22);  // the arms begin to open
     } else if (c3 < 40) {
       e.y += e.counters[6] * e.vy;
@@ -88,12 +88,12 @@ void UpdateArmSegment(Integer slot) {
         e.reals[1] += e.reals[2];
         if (++c4 > core.counters[7]) {
           c4 = 0;
-          ++ScriptVars[1];
+          ++ScriptVars[SCRIPT_ARM_REACH];
           c3 = 1;
           c2 = 0;
         }
       }
-      if (ScriptVars[1] >= 10) core.counters[0] = 3;
+      if (ScriptVars[SCRIPT_ARM_REACH] >= 10) core.counters[0] = 3;
       break;
     case 3:  // all open: every segment fires its laser at once
       ++c2;
@@ -101,11 +101,11 @@ void UpdateArmSegment(Integer slot) {
       if (c2 == e.counters[1]) FireShots(slot, 12, {56}, 0);
       if (c2 > e.counters[1] + 20) {
         c2 = 0;
-        ++ScriptVars[3];
-        if (ScriptVars[3] >= 3) {
+        ++ScriptVars[SCRIPT_VOLLEY];
+        if (ScriptVars[SCRIPT_VOLLEY] >= 3) {
           core.counters[0] = 5;  // every third opening ends with a charge
           core.vx = -1;
-          ScriptVars[3] = 0;
+          ScriptVars[SCRIPT_VOLLEY] = 0;
         } else {
           core.counters[0] = 4;
         }
@@ -116,13 +116,13 @@ void UpdateArmSegment(Integer slot) {
         e.reals[1] -= e.reals[2];
         if (++c4 > core.counters[7]) {
           c4 = 0;
-          --ScriptVars[1];
+          --ScriptVars[SCRIPT_ARM_REACH];
           c3 = 1;
         }
       }
-      if (ScriptVars[1] <= 0) {
+      if (ScriptVars[SCRIPT_ARM_REACH] <= 0) {
         core.counters[0] = 1;
-        ScriptVars[1] = 0;
+        ScriptVars[SCRIPT_ARM_REACH] = 0;
         core.vy = core.y + 16 < PlayerY + 16 ? 1 : -1;
       }
       break;

@@ -15,7 +15,7 @@ constexpr double LEAP_TARGETS[2][9] = {
     {64, 288, 128, 384, 224, 96, 320, 128, 256},
 };
 
-EnemySlot& HostOf(const EnemySlot& part) { return EnemyAt(ScriptVars[std::clamp<int>(part.counters[9] + 1, 1, 2)]); }
+EnemySlot& HostOf(const EnemySlot& part) { return EnemyAt(ScriptVars[SCRIPT_WALKER_FIRST + std::clamp<int>(part.counters[9], 0, 1)]); }
 
 // A gun or leg whose walker is going down falls with it as burning debris.
 void FallAsDebris(EnemySlot& e, double vx, double vy) {
@@ -98,7 +98,7 @@ void UpdateWalkerGun(Integer slot) {
   BlinkWith(e, host);
   if (host.counters[4] == 1 && host.counters[6] <= host.counters[7]) {
     e.counters[2] = 0;
-    if (Difficulty <= DIFFICULTY_HARD) FireShots(slot, 11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 9);
+    if (HardOrExpert()) FireShots(slot, 11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 9);
     else FireShots(slot, 11, {4, 5, 6, 7, 8}, 9);
     host.counters[4] = 2;
   }

@@ -8,7 +8,7 @@ void BlinkWith(EnemySlot& part, const EnemySlot& core) {
   if (core.counters[15] > 0) part.counters[15] = 1;
 }
 
-EnemySlot& BossCore() { return EnemyAt(ScriptVars[0]); }
+EnemySlot& BossCore() { return EnemyAt(ScriptVars[SCRIPT_BOSS_CORE]); }
 
 bool LayerStopped() { return LayerSpeedX[1] == 0; }
 

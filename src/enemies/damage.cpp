@@ -61,7 +61,7 @@ void DamageEnemy(Integer slot, Integer damage, Integer noScore) {
   ++Tally.destroyed;
   if (noScore == 0) AddScore(e.scoreValue);
 
-  const Integer cores = ScriptVars[5];
+  const Integer cores = ScriptVars[SCRIPT_CORES_ALIVE];
   if (e.deathStyle == DEATH_CORE && cores <= 1) {
     // The last core: the boss goes down.
     if (StageNumber == 7 && e.kind == 40) TerrainCheck = FALSE_VALUE;
@@ -75,17 +75,17 @@ void DamageEnemy(Integer slot, Integer damage, Integer noScore) {
     e.counters[7] = 5;
     e.counters[0] = 0;
     e.vx = e.vy = 0;
-    ScriptVars[8] = 0;
+    ScriptVars[SCRIPT_CORRIDOR_RUN] = 0;
     if (e.isBoss == -1) {
       PlayMusic(0);
-      EnemyAt(ScriptVars[0]).counters[0] = 0;
+      EnemyAt(ScriptVars[SCRIPT_BOSS_CORE]).counters[0] = 0;
       ClearField();
     }
     if (StageNumber < 7) TerrainCheck = FALSE_VALUE;
     return;
   }
   if (e.deathStyle == DEATH_CORE && cores > 1) {
-    ScriptVars[5] = static_cast<Integer>(cores - 1);
+    ScriptVars[SCRIPT_CORES_ALIVE] = static_cast<Integer>(cores - 1);
     e.kind = 304;
     BeginBreakUp(slot, e);
     return;

@@ -30,7 +30,7 @@ void UpdateGoingDown(Integer slot, EnemySlot& e, Integer& kind) {
     SpawnBlast(slot, 10, 0, 0);
   }
   if (e.counters[0] <= BOSS_END_FRAMES) return;
-  SceneVars[20] = 0;
+  SceneVars[SCENE_CLOCK_HOLD] = 0;
   if (e.counters[5] == FINAL_BOSS) {
     const Wreck& w = FINAL_BOSS_WRECK;
     kind = w.kind;

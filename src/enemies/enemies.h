@@ -4,17 +4,22 @@
 
 #include "types.h"
 
+// The bosses' elements of ScriptVars: the parts of a boss find each other through them.
+enum BossScriptSlot : int {
+  SCRIPT_BOSS_CORE = 0,      // slot of the current boss core
+  SCRIPT_BOSS_BODY = 1,      // slot of a second body (the shield hatch)
+  SCRIPT_ARM_REACH = 1,      // the swinging boss: how far its arms have opened
+  SCRIPT_WALKER_FIRST = 1,   // the two walkers' slots: 1 and 2
+  SCRIPT_VOLLEY = 3,         // the swinging boss's openings since its last charge
+  SCRIPT_CORES_OPENED = 4,   // set to 200 when the cores' fight starts (nothing reads it)
+  SCRIPT_CORES_ALIVE = 5,    // boss cores still alive
+};
+
 // Ways an enemy dies when its hit points run out.
 enum DeathStyle : Integer {
   DEATH_PLAIN = 0,  // an ordinary explosion
   DEATH_CORE = 1,   // a boss core: its loss ends the boss or one of its cores
   DEATH_LARGE = 2,  // a large enemy that breaks up over several frames
-};
-
-enum DifficultyValue : Integer {
-  DIFFICULTY_EXPERT = 0,
-  DIFFICULTY_HARD = 1,
-  DIFFICULTY_NORMAL = 2,
 };
 
 struct EnemySlot {

@@ -20,7 +20,6 @@ EnemyShot& EnemyShotAt(int slot) {
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
 constexpr Integer ANY_STYLE = -1;
 constexpr Integer KEEP = -1;  // the slot keeps what its last shot left there
 
@@ -215,7 +214,7 @@ void SetUpLargeShot(EnemyShot& s, const EnemySlot& e) {
   s.heading = heading;
   s.vx = s.counters[10] * Cos(heading);
   s.vy = s.counters[10] * Sin(heading);
-  s.counters[1] = Difficulty <= DIFFICULTY_HARD ? 4 : 8;  // frames it waits before bursting
+  s.counters[1] = HardOrExpert() ? 4 : 8;  // frames it waits before bursting
 }
 
 void SetUpFlame(EnemyShot& s, const EnemySlot& e, Integer style) {

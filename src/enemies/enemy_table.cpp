@@ -2,12 +2,6 @@
 // and the drawing order.
 #include "enemies/enemies.h"
 
-EnemySlot Enemies[61];
-EnemyShot EnemyShots[61];
-Blast Blasts[61];
-Integer EnemyDrawOrder[31];
-EnemyTally Tally;
-
 EnemySlot& EnemyAt(int slot) {
   static EnemySlot Nobody;
   if (slot < 0 || slot > 60) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
-bool Hard() { return Difficulty <= 1; }
 
 }  // namespace
 
@@ -194,7 +192,7 @@ void UpdateLeaper(Integer slot, Integer kind) {
     e.counters[2] = 3;
     e.counters[10] = 4;
     e.counters[11] = 0;
-    if (Hard())
+    if (HardOrExpert())
       for (Integer k = 5; k <= 7; ++k) SpawnEnemyShot(slot, k, 0);
     else
       SpawnEnemyShot(slot, 6, 0);
@@ -302,7 +300,7 @@ void UpdateLaserShip(Integer slot) {
     if (t > 40) {
       t = 0;
       phase = 2;
-      if (Hard()) FireShots(slot, 11, {6}, 0);
+      if (HardOrExpert()) FireShots(slot, 11, {6}, 0);
     }
   } else if (phase == 2) {
     e.x += e.counters[3] * e.vx;

@@ -11,7 +11,6 @@
 
 namespace {
 
-bool Hard() { return Difficulty <= 1; }
 
 }  // namespace
 
@@ -172,7 +171,7 @@ void UpdateSlidingGun(Integer slot, Integer kind) {
       phase = 2;
       e.counters[10] = RandomInt(4, 6);
       e.counters[11] = 0;
-      if (Hard()) FireShots(slot, 11, {6}, 0);
+      if (HardOrExpert()) FireShots(slot, 11, {6}, 0);
     }
   } else if (phase == 2) {
     e.x += e.vx;
@@ -189,7 +188,7 @@ void UpdateLaserPod(Integer slot) {
   const Integer c1 = e.counters[1];
   if (t < c1 - 20) {
     e.y += e.counters[6] * e.vy;
-    if ((e.vy < 0 && Terrain(e.x + 32, e.y - 5)) || (e.vy > 0 && Terrain(e.x + 32, e.y + 69)))
+    if ((e.vy < 0 && TerrainAt(e.x + 32, e.y - 5)) || (e.vy > 0 && TerrainAt(e.x + 32, e.y + 69)))
       e.vy = -e.vy;
   }
   t = static_cast<Integer>(t + 1);

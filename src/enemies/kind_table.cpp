@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
 constexpr double Rad(double degrees) { return degrees * PI / 180; }
 
 enum KindFlag : uint16_t {
@@ -255,7 +254,6 @@ constexpr bool KindsAscendAndFitTheirCells() {
 static_assert(KIND_ROWS == 98, "one row per kind code of the table");
 static_assert(KindsAscendAndFitTheirCells(), "kind rows in order, counters and reals 0..20");
 
-bool HardDifficulty() { return Difficulty <= 1; }
 
 void SetScript(int element, Integer value) {
   if (element >= 0 && element <= 10) ScriptVars[element] = value;
@@ -299,7 +297,7 @@ void ApplyRow(EnemySlot& e, const KindRow& k) {
   e.spriteRow = k.row;
   e.spriteColumn = k.column;
   e.drawPriority = k.priority;
-  const bool hard = HardDifficulty();
+  const bool hard = HardOrExpert();
   for (const CounterStart& c : k.counters) {
     if (c.index < 0) break;
     Integer v = c.lo == c.hi ? c.lo : RandomInt(c.lo, c.hi);
@@ -344,7 +342,7 @@ void StartHomingMissile(EnemySlot& e, const EnemySlot& parent, Integer a, Intege
   if (StageNumber == 7) e.picture = 13;
   e.counters[5] = 6;
   if (StageNumber == 7) e.counters[5] = 5;
-  if (StageNumber == 2 && HardDifficulty()) e.counters[5] = 7;
+  if (StageNumber == 2 && HardOrExpert()) e.counters[5] = 7;
   e.counters[6] = e.counters[5];
   if (StageNumber == 6) {
     CentreOnParent(e, parent, 12);
@@ -353,7 +351,7 @@ void StartHomingMissile(EnemySlot& e, const EnemySlot& parent, Integer a, Intege
     e.y = parent.y - 10;
   }
   // While the clock is held the launchers line their missiles up across the top.
-  if (SceneVars[20] == 1.0 && launchedByStage && a >= 0 && a <= 3) e.x = 64 * (a + 1);
+  if (SceneVars[SCENE_CLOCK_HOLD] == 1.0 && launchedByStage && a >= 0 && a <= 3) e.x = 64 * (a + 1);
   if (launchedByStage) {
     if (parent.counters[7] == 1) {
       e.reals[2] = 90;
@@ -390,7 +388,7 @@ void StartRunner(EnemySlot& e, const EnemySlot& hatch) {
     e.x = hatch.x - 3;
   }
   // Runners let out during a boss fight are worth nothing.
-  if (SceneVars[20] == 1.0) e.scoreValue = 0;
+  if (SceneVars[SCENE_CLOCK_HOLD] == 1.0) e.scoreValue = 0;
 }
 
 // The cores of the multi-core boss differ by their map row d: interval and hit points.
@@ -410,7 +408,7 @@ void StartMultiCore(EnemySlot& e, Integer d) {
     e.hitPoints = 450;
   }
   e.hitPoints = static_cast<Integer>(e.hitPoints + 100);
-  SetScript(5, static_cast<Integer>(Script(5) + 1));
+  SetScript(SCRIPT_CORES_ALIVE, static_cast<Integer>(Script(SCRIPT_CORES_ALIVE) + 1));
 }
 
 // The cores on the field that a fight needs destroyed: every live core not already breaking up.
@@ -425,7 +423,7 @@ Integer LiveCores() {
 // when the table had no room for it. The hatch keeps it, so that guns made after it in the same
 // fight, which take the script's core slot over, do not take its core away.
 Integer OwnCoreSlot(Integer coreKind) {
-  const Integer s = Script(0);
+  const Integer s = Script(SCRIPT_BOSS_CORE);
   return s >= 0 && s <= 30 && Enemies[s].active != 0 && Enemies[s].kind == coreKind ? s : -1;
 }
 
@@ -442,10 +440,10 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
     case 40:
       e.x = parent.x + 64;
       e.y = parent.y;
-      SetScript(0, slot);
+      SetScript(SCRIPT_BOSS_CORE, slot);
       // The core behind a shield or hatch counts every core of its fight, itself among them, so
       // guns made before it stay counted and a count left by an earlier fight is dropped.
-      SetScript(5, LiveCores());
+      SetScript(SCRIPT_CORES_ALIVE, LiveCores());
       break;
     case 55:
     case 56:
@@ -472,7 +470,7 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       }
       break;
     case 72: {
-      const EnemySlot& boss = EnemyAt(Script(0));
+      const EnemySlot& boss = EnemyAt(Script(SCRIPT_BOSS_CORE));
       e.x = boss.x + 36;
       e.y = boss.y + 40;
       break;
@@ -506,7 +504,7 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       SpawnEnemy(slot, 40, 0, 0, 0, 0);  // its core stands behind it
       e.counters[8] = OwnCoreSlot(40);
       e.x += 64;
-      SetScript(1, slot);
+      SetScript(SCRIPT_BOSS_BODY, slot);
       break;
     case 108:
     case 109:
@@ -569,15 +567,15 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       e.counters[7] = e.y < 240 ? 1 : 0;
       break;
     case 164:
-      SetScript(0, slot);
-      e.counters[9] = Script(5);
-      SetScript(5, static_cast<Integer>(Script(5) + 1));
+      SetScript(SCRIPT_BOSS_CORE, slot);
+      e.counters[9] = Script(SCRIPT_CORES_ALIVE);
+      SetScript(SCRIPT_CORES_ALIVE, static_cast<Integer>(Script(SCRIPT_CORES_ALIVE) + 1));
       break;
     case 165:
       SpawnEnemy(slot, 39, 0, 0, 0, 0);  // its core stands behind it
       e.counters[8] = OwnCoreSlot(39);
       e.x += 64;
-      SetScript(1, slot);
+      SetScript(SCRIPT_BOSS_BODY, slot);
       break;
     case 170:
     case 171:
@@ -587,14 +585,14 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       e.y = (b - 1) * 32 - 32;
       break;
     case 178:
-      e.x = Script(2) + 16;
-      e.y = Script(3) - 7;
+      e.x = Script(SCRIPT_OBJECT_X) + 16;
+      e.y = Script(SCRIPT_OBJECT_Y) - 7;
       AimThrow(e);
       break;
     case 201:
     case 210:
-      SetScript(0, slot);
-      if (e.kind == 210) SetScript(3, 0);
+      SetScript(SCRIPT_BOSS_CORE, slot);
+      if (e.kind == 210) SetScript(SCRIPT_VOLLEY, 0);
       break;
     case 202:
       if (parentSlot == 0) {
@@ -619,14 +617,14 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       break;
     case 220:
     case 221:
-      if (e.kind == 220) SetScript(0, slot);
+      if (e.kind == 220) SetScript(SCRIPT_BOSS_CORE, slot);
       e.counters[13] = static_cast<Integer>(nearest(PlayerX));
       e.counters[14] = static_cast<Integer>(nearest(PlayerY));
       break;
     case 230:
       e.x = a == 0 ? 600 : a == 1 ? -200 : 300;
-      SetScript(5, 10);
-      SetScript(a + 1, slot);
+      SetScript(SCRIPT_CORES_ALIVE, 10);
+      SetScript(SCRIPT_WALKER_FIRST + a, slot);
       e.counters[9] = a;
       break;
     case 231:

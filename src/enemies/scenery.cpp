@@ -17,9 +17,9 @@ void UpdatePlatform(Integer slot) {
   else if (e.vy < 0 && e.y <= -32)
     e.y = 480;
   if (e.x <= -e.width) e.active = 0;
-  if (SceneVars[20] == 1.0) {
-    if (ScriptVars[5] == 1 && e.counters[5] == 2) e.counters[5] = 3;
-    if (ScriptVars[5] <= 2) {
+  if (SceneVars[SCENE_CLOCK_HOLD] == 1.0) {
+    if (ScriptVars[SCRIPT_CORES_ALIVE] == 1 && e.counters[5] == 2) e.counters[5] = 3;
+    if (ScriptVars[SCRIPT_CORES_ALIVE] <= 2) {
       e.counters[3] = static_cast<Integer>(e.counters[3] + 1);
       if (e.counters[3] == 220) e.counters[5] = 0;
       if (e.counters[3] > 240) {

@@ -5,8 +5,7 @@
 
 double AngleTo(double x1, double y1, double x2, double y2) {
   if (x2 == x1) return y2 > y1 ? 90 : -90;
-  constexpr double PI = 3.14159265358979;
-  const double slope = (y2 - y1) / (x2 - x1);
+    const double slope = (y2 - y1) / (x2 - x1);
   double a = std::atan(slope) * 180 / PI;
   if (x2 < x1) a += 180;
   if (a < -180) a += 360;

@@ -64,7 +64,6 @@ void CircleStep(EnemySlot& e, double rx, double ry, bool verticalOnly) {
   e.y += e.vy;
 }
 
-bool Terrain(double x, double y) { return TerrainAt(x, y) == 1; }
 
 // ---- animation ----
 

@@ -20,8 +20,8 @@ void UpdateRunner(Integer slot) {
     const double step = e.counters[6] * e.vy;
     e.y += step;
     const bool lands = std::abs(e.y - PlayerY) < 5 || (e.vy < 0 && e.y < 32) ||
-                       (e.vy > 0 && e.y > 452) || Terrain(e.x + 32, e.y + 32 + step) ||
-                       Terrain(e.x + 32, e.y + step);
+                       (e.vy > 0 && e.y > 452) || TerrainAt(e.x + 32, e.y + 32 + step) ||
+                       TerrainAt(e.x + 32, e.y + step);
     if (lands) {
       phase = 1;
       e.vy = 0;
@@ -48,10 +48,10 @@ void UpdateWallCrawler(Integer slot) {
   Integer& phase = e.counters[0];
   if (phase == 0) {
     e.y += e.counters[5] * e.vy;
-    if (e.vy < 0 && (Terrain(e.x + 5, e.y - 5) || Terrain(e.x + 23, e.y - 5))) {
+    if (e.vy < 0 && (TerrainAt(e.x + 5, e.y - 5) || TerrainAt(e.x + 23, e.y - 5))) {
       e.vy = -e.vy;
       e.spriteRow = 1;
-    } else if (e.vy > 0 && (Terrain(e.x + 5, e.y + 37) || Terrain(e.x + 23, e.y + 37))) {
+    } else if (e.vy > 0 && (TerrainAt(e.x + 5, e.y + 37) || TerrainAt(e.x + 23, e.y + 37))) {
       e.vy = -e.vy;
       e.spriteRow = 0;
     }
@@ -66,10 +66,10 @@ void UpdateWallCrawler(Integer slot) {
     e.x += e.counters[6] * e.vx;
     e.vy = LayerSpeedY[1];
     e.y -= e.vy;
-    if (e.vx < 0 && (Terrain(e.x - 5, e.y + 5) || Terrain(e.x - 5, e.y + 23))) {
+    if (e.vx < 0 && (TerrainAt(e.x - 5, e.y + 5) || TerrainAt(e.x - 5, e.y + 23))) {
       e.vx = 1;
       e.spriteRow = 3;
-    } else if (e.vx > 0 && (Terrain(e.x + 37, e.y + 5) || Terrain(e.x + 37, e.y + 23))) {
+    } else if (e.vx > 0 && (TerrainAt(e.x + 37, e.y + 5) || TerrainAt(e.x + 37, e.y + 23))) {
       e.vx = -1;
       e.spriteRow = 2;
     }
@@ -95,9 +95,9 @@ void UpdateWalker(Integer slot, Integer kind) {
   EnemySlot& e = Enemies[slot];
   e.x += e.counters[7] * e.vx;
   const double ground = kind <= 141 ? e.y + 58 : e.y - 10;
-  const bool turns = (e.vx > 0 && e.x < 480 && !Terrain(e.x + 48, ground)) ||
-                     (e.vx < 0 && e.x > 0 && !Terrain(e.x, ground)) ||
-                     (e.vx > 0 && Terrain(e.x + 48, e.y + 24)) || (e.vx < 0 && Terrain(e.x, e.y + 24));
+  const bool turns = (e.vx > 0 && e.x < 480 && !TerrainAt(e.x + 48, ground)) ||
+                     (e.vx < 0 && e.x > 0 && !TerrainAt(e.x, ground)) ||
+                     (e.vx > 0 && TerrainAt(e.x + 48, e.y + 24)) || (e.vx < 0 && TerrainAt(e.x, e.y + 24));
   if (turns) {
     if (e.vx > 0) {
       e.vx = -1;
@@ -135,9 +135,9 @@ void UpdateHopper(Integer slot) {
   } else if (phase == 1) {
     e.x += e.vx;
     // A wall ahead (or the far right) sends it back.
-    if (e.vx < 0 && (Terrain(e.x + 5, e.y + 24) || Terrain(e.x + 5, e.y + 40)))
+    if (e.vx < 0 && (TerrainAt(e.x + 5, e.y + 24) || TerrainAt(e.x + 5, e.y + 40)))
       e.vx = -e.vx;
-    else if (e.vx > 0 && (Terrain(e.x + 43, e.y + 24) || Terrain(e.x + 43, e.y + 40) || e.x > 500))
+    else if (e.vx > 0 && (TerrainAt(e.x + 43, e.y + 24) || TerrainAt(e.x + 43, e.y + 40) || e.x > 500))
       e.vx = -e.vx;
     e.y += e.vy;
     if (e.vy < 16) e.vy += e.reals[1];
@@ -146,7 +146,7 @@ void UpdateHopper(Integer slot) {
       e.counters[1] = static_cast<Integer>(e.counters[1] - 1);
       FireShots(slot, 11, {6}, 0);
     }
-    if (Terrain(e.x + 5, e.y + 48) || Terrain(e.x + 43, e.y + 48)) {
+    if (TerrainAt(e.x + 5, e.y + 48) || TerrainAt(e.x + 43, e.y + 48)) {
       phase = 0;
       e.counters[2] = 0;
       e.spriteColumn = 0;
@@ -170,7 +170,7 @@ void UpdateHopper(Integer slot) {
 void UpdateDropWalker(Integer slot) {
   EnemySlot& e = Enemies[slot];
   Integer& phase = e.counters[0];
-  auto onGround = [&e] { return Terrain(e.x + 5, e.y + 50) || Terrain(e.x + 43, e.y + 50); };
+  auto onGround = [&e] { return TerrainAt(e.x + 5, e.y + 50) || TerrainAt(e.x + 43, e.y + 50); };
   if (phase == 0) {
     e.y += e.counters[6] * e.vy;
     if (onGround()) {
@@ -181,9 +181,9 @@ void UpdateDropWalker(Integer slot) {
     e.vy = LayerSpeedY[1];
     e.x += e.counters[5] * e.vx;
     e.y -= e.vy;
-    if (e.vx < 0 && (Terrain(e.x - 5, e.y + 24) || Terrain(e.x - 5, e.y + 40)))
+    if (e.vx < 0 && (TerrainAt(e.x - 5, e.y + 24) || TerrainAt(e.x - 5, e.y + 40)))
       e.vx = 1;
-    else if (e.vx > 0 && (Terrain(e.x + 53, e.y + 24) || Terrain(e.x + 53, e.y + 40)))
+    else if (e.vx > 0 && (TerrainAt(e.x + 53, e.y + 24) || TerrainAt(e.x + 53, e.y + 40)))
       e.vx = -1;
     if (!onGround()) {
       e.vy = 1;

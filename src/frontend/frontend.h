@@ -5,10 +5,22 @@
 
 #include "types.h"
 
+// The front end's elements of SceneVars and ScriptVars.
+enum FrontendSceneSlot : int {
+  SCENE_TITLE_ROW_OFF = 0,    // 0..6: 1 when the title's row cannot be chosen
+  SCENE_SOUND_TEST_TUNE = 0,  // 0..13: the tune each row of the sound test plays
+  SCENE_TITLE_LAST_ROW = 9,   // the title's last selectable row
+};
+enum FrontendScriptSlot : int {
+  SCRIPT_LOGO_HOLD = 1,  // frames the logo has held still
+};
+
 extern Integer SpecialMode;  // 1 = special mode on
 extern Integer GaugeWidth;   // width of the status gauge bar
 extern Integer MenuCursor;
 extern std::string MenuItems[11];  // the rows of the running menu screen
+extern Integer LogoShipX, LogoX;   // x of the ship and of the maker's logo on the start-up logo
+extern Integer ChosenStage;        // the select screen's choice, from the confirming frame to the start
 
 // The status line on DISPLAY: score, lives, gauge and difficulty as the mode allows.
 void DrawStatus();

@@ -5,18 +5,9 @@
 #include "render/render.h"
 #include "shell/shell.h"
 
-Integer SpecialMode;
-Integer GaugeWidth;
-Integer MenuCursor;
-std::string MenuItems[11];
-
-namespace {
-Integer LogoShipX, LogoX;  // x of the ship and of the maker's logo
-}
-
 void RunLogo() {
   Integer& step = ScreenCounters[0];
-  Integer& hold = ScriptVars[1];
+  Integer& hold = ScriptVars[SCRIPT_LOGO_HOLD];
   switch (step) {
     case 0:
       PlayMusic(0);

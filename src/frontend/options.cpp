@@ -66,8 +66,7 @@ void PaintOptionLayer(int target) {
 void SetUpOptions() {
   PlayMusic(0);
   StageNumber = 0;
-  for (Integer& v : ScriptVars) v = 0;
-  for (int i = 0; i <= 10; ++i) SceneVars[i] = 0.0;
+  ClearSharedCounters();
   for (int i = 0; i <= 2; ++i) ClearSurface(MASTER[i]);
   for (int i = 0; i <= 10; ++i) MenuItems[i] = ROWS[i].label;
   SetupStage(12, 0);

@@ -6,10 +6,6 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 
-namespace {
-Integer ChosenStage = 1;  // held from the confirming frame to the start
-}
-
 void RunSelect(int argument) {
   Integer& step = ScreenCounters[0];
   if (step == 0) {

@@ -25,7 +25,7 @@ void RunSoundTest(int argument) {
   if (step == 0) {
     PlayMusic(0);
     ClearSurface(DISPLAY);
-    for (int i = 0; i < 14; ++i) SceneVars[i] = TUNE_LIST[i].music;
+    for (int i = 0; i < 14; ++i) SceneVars[SCENE_SOUND_TEST_TUNE + i] = TUNE_LIST[i].music;
     DrawText(DISPLAY, "MUSIC MODE", 50, 2, 83, 13, 1);
     DrawText(DISPLAY, "MUSIC MODE", 50, 10, 80, 10, 1);
     for (int i = 0; i < 14; ++i) {
@@ -47,7 +47,7 @@ void RunSoundTest(int argument) {
     DrawCursorShip(110, 78 + 28 * MenuCursor);
     if (ButtonPressed(10)) {
       ButtonPrev[10] = 1;
-      PlayMusic(static_cast<Integer>(nearest(SceneVars[MenuCursor])));
+      PlayMusic(static_cast<Integer>(nearest(SceneVars[SCENE_SOUND_TEST_TUNE + MenuCursor])));
     }
     if (ButtonPressed(9)) {
       ButtonPrev[9] = 1;

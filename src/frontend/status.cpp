@@ -14,13 +14,13 @@ namespace {
 
 // Status text: a black shadow two pixels right and down, then the text.
 void StatusText(const std::string& text, int size, int colour, int x, int y) {
-  DrawText(DISPLAY, text, size, 0, x + 2, y + 2, 1);
-  DrawText(DISPLAY, text, size, colour, x, y, 1);
+  DrawText(Canvas(), text, size, 0, x + 2, y + 2, 1);
+  DrawText(Canvas(), text, size, colour, x, y, 1);
 }
 
 void Label(int index, int x, int y, int w, int h, int sy) {
-  BitBlt(DISPLAY, x, y, w, h, MOJIM[index], 0, sy, SRCAND);
-  BitBlt(DISPLAY, x, y, w, h, MOJI[index], 0, sy, SRCINVERT);
+  BitBlt(Canvas(), x, y, w, h, MOJIM[index], 0, sy, SRCAND);
+  BitBlt(Canvas(), x, y, w, h, MOJI[index], 0, sy, SRCINVERT);
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ void DrawStatus() {
     StatusText(FormatDigits(Score, 7), 20, 15, 5, 20);
     Label(2, 400, 3, 50, 20, 0);
     StatusText(FormatDigits(Lives, 2), 20, 15, 410, 20);
-    BitBlt(DISPLAY, 190, 25, 110 - GuarderLaunch[3], 10, MOJI[6], 0, GuarderLaunch[5] == 1 ? 10 : 0, SRCCOPY);
-    DrawBox(DISPLAY, 190, 25, 190 + GaugeWidth, 35, PaletteColor(15), false);
+    BitBlt(Canvas(), 190, 25, 110 - GuarderLaunch[3], 10, MOJI[6], 0, GuarderLaunch[5] == 1 ? 10 : 0, SRCCOPY);
+    DrawBox(Canvas(), 190, 25, 190 + GaugeWidth, 35, PaletteColor(15), false);
     StatusText("SHOOT", 15, 15, 125, 22);
   }
   if (GameMode == MODE_STAGE || GameMode == MODE_TITLE || GameMode == MODE_STAGE_START)

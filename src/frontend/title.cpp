@@ -68,7 +68,7 @@ void PaintTitleLayer(int target) {
   Surface& s = MASTER[target];
   auto colour = [mask](int c) { return mask ? 0 : c; };
   BitBlt(s, 70, 70, 400, 160, mask ? MOJIM[11] : MOJI[11], 0, 0, SRCCOPY);
-  for (int i = 0; i <= SceneVars[9]; ++i) {
+  for (int i = 0; i <= SceneVars[SCENE_TITLE_LAST_ROW]; ++i) {
     DrawText(s, MenuItems[i], 25, colour(9), 222, 262 + 35 * i, 1);
     DrawText(s, MenuItems[i], 25, colour(15), 220, 260 + 35 * i, 1);
   }
@@ -92,8 +92,7 @@ void SetUpTitle() {
   StageNumber = 0;
   PlayerState = 0;
   SpecialMode = 0;
-  for (Integer& v : ScriptVars) v = 0;
-  for (int i = 0; i <= 10; ++i) SceneVars[i] = 0.0;
+  ClearSharedCounters();
   for (int i = 0; i <= 2; ++i) ClearSurface(MASTER[i]);
   MESWI.visible = false;
   DemoPlay = 0;
@@ -104,14 +103,14 @@ void SetUpTitle() {
   for (int i = 1; i <= 3; ++i) {
     if (!disabled[i]) continue;
     MenuItems[i] = "------";
-    SceneVars[i] = 1.0;
+    SceneVars[SCENE_TITLE_ROW_OFF + i] = 1.0;
   }
   ClearSurface(MSCREEN);
   ClearSurface(DISPLAY);
   MenuBar.enabled[MENU_OOMENU] = MenuBar.enabled[MENU_OP1] = MenuBar.enabled[MENU_WAITSET] = true;
   MenuBar.enabledMusic = MenuBar.enabledSound = true;
   MenuBar.enabled[MENU_RSET] = false;
-  SceneVars[9] = TestSwitches[7] == -1 ? 6 : 5;
+  SceneVars[SCENE_TITLE_LAST_ROW] = TestSwitches[7] == -1 ? 6 : 5;
   SetupStage(12, 0);
   PaintTitleLayer(1);
   PaintTitleLayer(2);
@@ -148,8 +147,7 @@ void Confirm() {
   if (TestSwitches[7] == 0)
     MenuBar.enabled[MENU_OP1] = MenuBar.enabled[MENU_WAITSET] = MenuBar.enabled[MENU_OOMENU] = false;
   MenuBar.enabled[MENU_RSET] = true;
-  for (Integer& v : ScriptVars) v = 0;
-  for (int i = 0; i <= 10; ++i) SceneVars[i] = 0.0;
+  ClearSharedCounters();
   switch (MenuCursor) {
     case 0:
     case 1:
@@ -188,7 +186,7 @@ void RunTitle() {
   }
   BeginMenuFrame();
 
-  const int d = MenuCursorMove(static_cast<int>(SceneVars[9]));
+  const int d = MenuCursorMove(static_cast<int>(SceneVars[SCENE_TITLE_LAST_ROW]));
   if (d != 0) {
     PlaySoundEffect(14);
     ScreenCounters[1] = 0;
@@ -205,7 +203,7 @@ void RunTitle() {
     PendingCommand = PendingCommandArg = 0;
   }
 
-  const bool selectable = MenuCursor >= 0 && MenuCursor <= 6 && SceneVars[MenuCursor] == 0.0;
+  const bool selectable = MenuCursor >= 0 && MenuCursor <= 6 && SceneVars[SCENE_TITLE_ROW_OFF + MenuCursor] == 0.0;
   if (ButtonPressed(10) && selectable) Confirm();
   ButtonPrev[2] = ButtonNow[2];
   ButtonPrev[8] = ButtonNow[8];

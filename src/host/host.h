@@ -134,6 +134,30 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 // never leaves it half written; false on any failure (the old file is then untouched).
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
+// A text file written piece by piece (recordings, logs); every piece is flushed at once, so a
+// run that crashes still leaves what came before it.
+class TextFileWriter {
+ public:
+  TextFileWriter() = default;
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+  ~TextFileWriter() { Close(); }
+  // Creates (or empties) the file; false when it cannot be written.
+  bool Open(const std::string& path);
+  bool IsOpen() const { return file_ != nullptr; }
+  void Write(const std::string& text);
+  void Close();
+
+ private:
+  void* file_ = nullptr;
+};
+
+// Wall-clock ticks, to seed the random numbers of an ordinary run.
+uint64_t WallClockTicks();
+// A monotonic clock in milliseconds with sub-millisecond resolution, for measuring frames
+// (never for pacing them: the host's NowMs does that).
+double PreciseMs();
+
 // PNG pictures as 0x00RRGGBB pixels (alpha is ignored when loading).
 bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels);
 bool SavePng(const std::string& path, int width, int height, const uint32_t* pixels);

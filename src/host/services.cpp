@@ -3,6 +3,7 @@
 #include "host/host.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -100,4 +101,31 @@ bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     close(folderFd);
   }
   return true;
+}
+
+bool TextFileWriter::Open(const std::string& path) {
+  Close();
+  file_ = std::fopen(path.c_str(), "w");
+  return file_ != nullptr;
+}
+
+void TextFileWriter::Write(const std::string& text) {
+  if (file_ == nullptr) return;
+  std::FILE* f = static_cast<std::FILE*>(file_);
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fflush(f);
+}
+
+void TextFileWriter::Close() {
+  if (file_ != nullptr) std::fclose(static_cast<std::FILE*>(file_));
+  file_ = nullptr;
+}
+
+uint64_t WallClockTicks() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+double PreciseMs() {
+  const auto t = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double, std::milli>(t).count();
 }

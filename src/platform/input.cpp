@@ -1,26 +1,9 @@
 // Logical buttons from keyboard and joystick, and the key handlers that leave shell commands.
-#include <bitset>
-
 #include "host/host.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
-
-Integer ButtonNow[16], ButtonPrev[16];
-Long KeyCodes[4];
-Long KeyLatch[16];
-Integer StickX, StickY;
-Long JoyId = -1;
-Long JoyXLow, JoyXHigh, JoyYLow, JoyYHigh;
-Long JoyButtons;
-Long JoyButtonMask[6];
-
-namespace {
-// Keys the window has seen go down and not yet up. Built from the key messages, so a replayed
-// recording rebuilds exactly the keyboard the recorded game saw.
-std::bitset<256> KeysHeld;
-}  // namespace
 
 bool KeyHeld(Long key) { return key >= 0 && key < 256 && KeysHeld[key]; }
 
@@ -98,7 +81,7 @@ void PollInput() {
   if (KeyLatch[2] == 2 || (JoyButtonMask[2] & JoyButtons) != 0) ButtonNow[9] = 1;
   if (KeyLatch[3] == 4 || (JoyButtonMask[3] & JoyButtons) != 0) ButtonNow[12] = 1;
   if (KeyLatch[3] == 8 || (JoyButtonMask[4] & JoyButtons) != 0) ButtonNow[11] = 1;
-  AutopilotButtons();
+  if (ExtraButtonSource != nullptr) ExtraButtonSource();
 }
 
 namespace {

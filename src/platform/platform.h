@@ -2,6 +2,7 @@
 // number, and the settings file with the start values of the game.
 #pragma once
 
+#include <bitset>
 #include <string>
 
 #include "types.h"
@@ -24,11 +25,18 @@ inline bool ButtonPressed(int b) { return ButtonNow[b] == 1 && ButtonPrev[b] == 
 void InitJoystick(Long margin);
 void UpdateJoystickButtons();
 void PollInput();
+// A source of buttons besides the keyboard and the joystick (a test pilot). The shell installs
+// it; PollInput lets it change this frame's buttons after reading the devices.
+using ButtonSource = void (*)();
+extern ButtonSource ExtraButtonSource;
 // The main window's key handlers (the key table: commands and weapon letters).
 void HandleKeyDown(Long key);
 void HandleKeyUp(Long key);
 // Keyboard state as the window has seen it (key down/up messages); PollInput reads it.
 bool KeyHeld(Long key);
+// Keys the window has seen go down and not yet up. Built from the key messages, so a replayed
+// recording rebuilds exactly the keyboard the recorded game saw.
+extern std::bitset<256> KeysHeld;
 void SetKeyHeld(Long key, bool held);
 void ReleaseAllKeys();
 
@@ -52,7 +60,16 @@ void PlaySoundEffect(Integer n);
 void PlayWave(const std::string& file);
 
 // --- settings ---
+enum DifficultyValue : Integer {
+  DIFFICULTY_EXPERT = 0,
+  DIFFICULTY_HARD = 1,
+  DIFFICULTY_NORMAL = 2,
+};
+// The start values give this element of SceneVars 60; nothing reads it.
+enum PlatformSceneSlot : int { SCENE_START_MARK = 5 };
 extern Integer Difficulty;  // 0 EXPERT, 1 HARD, 2 NORMAL (settings slot 0)
+// EXPERT or HARD: the enemies' harder values apply.
+inline bool HardOrExpert() { return Difficulty <= DIFFICULTY_HARD; }
 extern Integer Settings[21];
 extern Integer SettingsFileImage[21];
 // True once InitGame has read (or defaulted) the settings: before that, nothing may be saved

@@ -11,11 +11,6 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 
-Integer Settings[21];
-Integer SettingsFileImage[21];
-bool SettingsReady = false;
-Integer Difficulty;
-
 namespace {
 
 constexpr int SETTINGS_BYTES = 42;
@@ -68,7 +63,7 @@ void RequireFile(const std::string& file) {
 }
 
 void InitGame() {
-  for (int i = 0; i <= 10; ++i) SceneVars[i] = 0.0;
+  for (int i = 0; i <= 10; ++i) SceneVars[i] = 0.0;  // the start values clear elements 0..10
   for (Integer& t : TestSwitches) t = 0;
 
   for (int i = 0; i < 21; ++i) Settings[i] = DEFAULTS[i];
@@ -124,7 +119,7 @@ void InitGame() {
 
   PlayerX = 234;
   PlayerY = 200;
-  SceneVars[5] = 60.0;
+  SceneVars[SCENE_START_MARK] = 60.0;
   GuarderFrame[0] = GuarderFrame[1] = 4;
   TerrainCheck = TRUE_VALUE;
   for (Integer& g : GuarderLaunch) g = 0;

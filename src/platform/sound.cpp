@@ -7,11 +7,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-Integer MusicLoops;
-Integer SoundHoldFrames;
-
 namespace {
-
 
 // Numbers of the sound effects that have a wave file (sNN.wav).
 constexpr Integer SOUNDS[] = {1, 2, 3, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 18, 19, 21, 22, 23, 24};

@@ -12,7 +12,6 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 
-bool AutopilotOn = false;
 
 namespace {
 
@@ -60,7 +59,7 @@ bool Hurtable(const EnemySlot& e) {
 // The enemy to line up with: an exposed boss core first, else the nearest one that takes damage
 // (or, failing that, the nearest targetable one).
 const EnemySlot* ChooseTarget() {
-  const EnemySlot& core = EnemyAt(ScriptVars[0]);
+  const EnemySlot& core = EnemyAt(ScriptVars[SCRIPT_BOSS_CORE]);
   if (core.isBoss == -1 && core.active != 0 && core.vulnerable == -1 && core.intangible == 0) return &core;
   // Any other boss core that is open now (a fight may have several, and the script names one).
   for (int j = 0; j <= 30; ++j) {
@@ -85,7 +84,7 @@ const EnemySlot* ChooseTarget() {
 }  // namespace
 
 void AutopilotButtons() {
-  if (!AutopilotOn || GameMode != MODE_STAGE || DemoPlay == TRUE_VALUE || PlayerState != 0) return;
+  if (GameMode != MODE_STAGE || DemoPlay == TRUE_VALUE || PlayerState != 0) return;
   for (int b : {2, 4, 6, 8, 12}) ButtonNow[b] = 0;
   ButtonNow[10] = 1;
 

@@ -3,6 +3,20 @@
 
 #include "types.h"
 
+// The ship's elements of SceneVars.
+enum PlayerSceneSlot : int {
+  SCENE_FIRE_WAVE = 2,       // wave step 0..7 of the fire weapon's shots
+  SCENE_LOST_FRAMES = 6,     // frames since the ship was lost
+  SCENE_SAFE_FRAMES = 10,    // invulnerability frames left after a (re)start
+  SCENE_SHIP_BLINK = 12,     // frames the ship still blinks after taking an item
+  SCENE_GUARDER_BLINK = 13,  // frames the guarders still blink
+};
+// The staff-roll run's elements of ScriptVars.
+enum PlayerScriptSlot : int {
+  SCRIPT_RUN_PHASE = 0,    // phase of the run: fly in, roll, speed up, leave
+  SCRIPT_RUN_COUNTER = 1,  // frames of the speed-up phase
+};
+
 extern double PlayerX, PlayerY;        // top left of the 48x32 ship
 extern double PlayerDirX, PlayerDirY;  // steering this frame, -1/0/+1
 extern Integer PlayerBank;             // ship sheet row: 0 level, 1 down, 2 up
@@ -59,8 +73,8 @@ Integer FindFreePlayerShot();
 // What a shot turns into when it ends: cause 0 an enemy or its time, 1 terrain.
 void EndPlayerShot(Integer slot, Integer cause);
 
-// The test pilot: when on, it sets the buttons of stage play after every PollInput.
-extern bool AutopilotOn;
+// The test pilot: installed as a button source, it sets the buttons of stage play after every
+// PollInput.
 void AutopilotButtons();
 
 extern Integer Lives;

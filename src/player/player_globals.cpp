@@ -1,5 +1,6 @@
 // The player's program-wide state.
 #include "player/player.h"
+#include "shell/game_state.h"
 
 double PlayerX, PlayerY, PlayerDirX, PlayerDirY;
 Integer PlayerBank, PlayerState, PlayerInvulnerable;
@@ -13,6 +14,41 @@ Integer GuarderLaunch[6];
 Integer ShipWeapon, GuarderWeapon;
 Integer FireInterval[3];
 Integer WeaponFireInterval[18];
+PlayerShot PlayerShots[61];
 Integer Lives;
 Long ShipsLost;
 Long Score, ExtendCount;
+
+void VisitPlayerState(StateVisitor& v) {
+  v(PlayerX);
+  v(PlayerY);
+  v(PlayerDirX);
+  v(PlayerDirY);
+  v(PlayerBank);
+  v(PlayerState);
+  v(PlayerInvulnerable);
+  v(PlayerHitLeft);
+  v(PlayerHitTop);
+  v(PlayerHitRight);
+  v(PlayerHitBottom);
+  v(GuarderHitLeft);
+  v(GuarderHitTop);
+  v(GuarderHitRight);
+  v(GuarderHitBottom);
+  v(GuarderSwing);
+  v(GuarderOffsetX);
+  v(GuarderOffsetY);
+  v(GuarderX);
+  v(GuarderY);
+  v(GuarderFrame);
+  v(GuarderLaunch);
+  v(ShipWeapon);
+  v(GuarderWeapon);
+  v(FireInterval);
+  v(WeaponFireInterval);
+  v(PlayerShots);
+  v(Lives);
+  v(ShipsLost);
+  v(Score);
+  v(ExtendCount);
+}

@@ -10,7 +10,6 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 
-PlayerShot PlayerShots[61];
 
 namespace {
 
@@ -136,10 +135,10 @@ void Enter() {
 }
 
 void WaitAfterLoss() {
-  SceneVars[6] += 1;
+  SceneVars[SCENE_LOST_FRAMES] += 1;
   const bool inPlace = TestSwitches[5] != 0;
-  if (SceneVars[6] <= (inPlace ? 50 : 100)) return;
-  SceneVars[6] = 0;
+  if (SceneVars[SCENE_LOST_FRAMES] <= (inPlace ? 50 : 100)) return;
+  SceneVars[SCENE_LOST_FRAMES] = 0;
   Lives = static_cast<Integer>(Lives - 1);
   if (DemoPlay == TRUE_VALUE) {
     EndDemo();
@@ -153,7 +152,7 @@ void WaitAfterLoss() {
     GameMode = MODE_STAGE_START;
   } else {
     PlayerState = 1;
-    SceneVars[10] = 60;
+    SceneVars[SCENE_SAFE_FRAMES] = 60;
     // In a stage that scrolls upwards the ship comes back from below.
     if (LayerSpeedX[1] == 0 && LayerSpeedY[1] < 0) {
       PlayerState = 2;
@@ -165,8 +164,8 @@ void WaitAfterLoss() {
 
 // The staff-roll run: the ship flies in, holds while the roll rises, then leaves to the right.
 void StaffRollRun() {
-  Integer& phase = ScriptVars[0];
-  Integer& counter = ScriptVars[1];
+  Integer& phase = ScriptVars[SCRIPT_RUN_PHASE];
+  Integer& counter = ScriptVars[SCRIPT_RUN_COUNTER];
   switch (phase) {
     case 0:
       PlayerX += 2;
@@ -217,14 +216,14 @@ void UpdatePlayer() {
     case 8: StaffRollRun(); break;
     default: break;
   }
-  if (SceneVars[10] > 0 && PlayerInvulnerable == TRUE_VALUE) {
-    SceneVars[10] -= 1;
-    if (SceneVars[10] <= 0) {
-      SceneVars[10] = 0;
+  if (SceneVars[SCENE_SAFE_FRAMES] > 0 && PlayerInvulnerable == TRUE_VALUE) {
+    SceneVars[SCENE_SAFE_FRAMES] -= 1;
+    if (SceneVars[SCENE_SAFE_FRAMES] <= 0) {
+      SceneVars[SCENE_SAFE_FRAMES] = 0;
       PlayerInvulnerable = FALSE_VALUE;
     }
   }
-  for (int i : {12, 13}) {
+  for (int i : {SCENE_SHIP_BLINK, SCENE_GUARDER_BLINK}) {
     if (SceneVars[i] > 0) SceneVars[i] = std::max(0.0, SceneVars[i] - 1);
   }
 }
@@ -240,7 +239,7 @@ void PlayerHit() {
   if (!inPlace) {
     PlayerState = 3;
     PlayerY = 550;  // out of sight until the stage restarts
-    SceneVars[20] = 1.0;
+    SceneVars[SCENE_CLOCK_HOLD] = 1.0;
   } else {
     PlayerState = 4;
     PlayerX = -100;

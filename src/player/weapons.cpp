@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
 
 // Where a new shot starts.
 enum ShotStart : uint8_t {
@@ -177,10 +176,10 @@ void SpawnPlayerShot(Integer kind, Integer origin) {
     case 8: p.spriteRow = LASER_ROW[GuarderFrameOf(g)][g]; break;
     case 11: p.x += p.vx; break;  // the spread starts one step out
     case 12: {
-      Integer step = static_cast<Integer>(nearest(SceneVars[2]));
+      Integer step = static_cast<Integer>(nearest(SceneVars[SCENE_FIRE_WAVE]));
       if (step < 0 || step > 7) step = 0;
       p.vy = FIRE_WAVE[step];
-      SceneVars[2] = (step + 1) % 8;
+      SceneVars[SCENE_FIRE_WAVE] = (step + 1) % 8;
       break;
     }
     case 60:

@@ -12,38 +12,38 @@
 
 namespace {
 
-void BackLayer() { BitBlt(DISPLAY, 0, 0, 544, 544, MASTER[0], LayerOffsetX[0], LayerOffsetY[0], SRCCOPY); }
+void BackLayer() { BitBlt(Canvas(), 0, 0, 544, 544, MASTER[0], LayerOffsetX[0], LayerOffsetY[0], SRCCOPY); }
 
 void FrontLayerWhiteKey() {
-  BitBlt(DISPLAY, 0, 0, 544, 544, MASTER[2], LayerOffsetX[1], LayerOffsetY[1], SRCPAINT);
-  BitBlt(DISPLAY, 0, 0, 544, 544, MASTER[1], LayerOffsetX[1], LayerOffsetY[1], SRCAND);
+  BitBlt(Canvas(), 0, 0, 544, 544, MASTER[2], LayerOffsetX[1], LayerOffsetY[1], SRCPAINT);
+  BitBlt(Canvas(), 0, 0, 544, 544, MASTER[1], LayerOffsetX[1], LayerOffsetY[1], SRCAND);
 }
 
 // The scripted text layers (staff roll, prologue, menu text) as a black-key pair.
 void OverlayBlackKey(int x, int y, int sx, int sy) {
-  BitBlt(DISPLAY, x, y, 544, 544, MASTER[2], sx, sy, SRCAND);
-  BitBlt(DISPLAY, x, y, 544, 544, MASTER[1], sx, sy, SRCINVERT);
+  BitBlt(Canvas(), x, y, 544, 544, MASTER[2], sx, sy, SRCAND);
+  BitBlt(Canvas(), x, y, 544, 544, MASTER[1], sx, sy, SRCINVERT);
 }
 
 // A band of the strip layer, drawn twice side by side so that it wraps.
 void BandTwice(int x, int y, int w, int h, int sx, int sy) {
-  BitBlt(DISPLAY, x, y, w, h, MASTER[3], sx, sy, SRCCOPY);
-  BitBlt(DISPLAY, x + 480, y, w, h, MASTER[3], sx, sy, SRCCOPY);
+  BitBlt(Canvas(), x, y, w, h, MASTER[3], sx, sy, SRCCOPY);
+  BitBlt(Canvas(), x + 480, y, w, h, MASTER[3], sx, sy, SRCCOPY);
 }
 
 // While the boss core flashes from a hit, the whole front layer (the boss is built of it) flashes
 // white with it.
 void FrontLayerWithBossFlash() {
-  const EnemySlot& core = EnemyAt(ScriptVars[0]);
+  const EnemySlot& core = EnemyAt(ScriptVars[SCRIPT_BOSS_CORE]);
   if (core.counters[15] > 0 && FrameCounter % 2 == 0 && core.isBoss == -1)
-    BitBlt(DISPLAY, 0, 0, 544, 544, MASTER[2], LayerOffsetX[1], LayerOffsetY[1], SRCPAINT);
+    BitBlt(Canvas(), 0, 0, 544, 544, MASTER[2], LayerOffsetX[1], LayerOffsetY[1], SRCPAINT);
   else
     FrontLayerWhiteKey();
 }
 
 void Stage2Object() {
-  BitBlt(DISPLAY, ScriptVars[2], ScriptVars[3], 287, 32, TOKUM[12], 0, 32 * ScriptVars[4], SRCAND);
-  BitBlt(DISPLAY, ScriptVars[2], ScriptVars[3], 287, 32, TOKU[12], 0, 32 * ScriptVars[4], SRCINVERT);
+  BitBlt(Canvas(), ScriptVars[SCRIPT_OBJECT_X], ScriptVars[SCRIPT_OBJECT_Y], 287, 32, TOKUM[12], 0, 32 * ScriptVars[SCRIPT_OBJECT_FRAME], SRCAND);
+  BitBlt(Canvas(), ScriptVars[SCRIPT_OBJECT_X], ScriptVars[SCRIPT_OBJECT_Y], 287, 32, TOKU[12], 0, 32 * ScriptVars[SCRIPT_OBJECT_FRAME], SRCINVERT);
 }
 
 }  // namespace
@@ -108,15 +108,15 @@ void ComposeBackdrop(Integer stage) {
   const Integer* X = LayerOffsetX;
   const Integer* Y = LayerOffsetY;
   switch (stage) {
-    case 0: DrawStarfield(DISPLAY); break;
+    case 0: DrawStarfield(Canvas()); break;
     case 1:
-      BitBlt(DISPLAY, 0, 288, 544, 544, MASTER[0], X[0], Y[0] + 288, SRCCOPY);
+      BitBlt(Canvas(), 0, 288, 544, 544, MASTER[0], X[0], Y[0] + 288, SRCCOPY);
       BandTwice(X[2], 0, 480, 128, 32, 64);
       BandTwice(X[3], 128, 480, 128, 32, 192);
       BandTwice(X[4], 224, 480, 64, 32, 288);
       break;
     case 2:
-      BitBlt(DISPLAY, 0, 224, 544, 64, MASTER[0], X[0], 256, SRCCOPY);
+      BitBlt(Canvas(), 0, 224, 544, 64, MASTER[0], X[0], 256, SRCCOPY);
       for (int i = 2; i <= 7; ++i) BandTwice(X[i], Y[i], 480, 32, 32, Y[i] + 32);
       Stage2Object();
       FrontLayerWithBossFlash();
@@ -138,27 +138,27 @@ void ComposeBackdrop(Integer stage) {
       }
       FrontLayerWithBossFlash();
       break;
-    case 6: DrawStarfield(DISPLAY); break;
+    case 6: DrawStarfield(Canvas()); break;
     case 7:
       if (LayerSpeedX[5] > 1) {
-        DrawStarfield(DISPLAY);
+        DrawStarfield(Canvas());
       } else {
         BackLayer();
-        if (LayerMapRow[0] < -5) DrawStarfield(DISPLAY);
+        if (LayerMapRow[0] < -5) DrawStarfield(Canvas());
       }
       FrontLayerWhiteKey();
       break;
     case 12:
-      if (SpecialMode != 0) DrawBox(DISPLAY, 0, 0, 480, 480, PaletteColor(1), true);
-      else DrawStarfield(DISPLAY);
+      if (SpecialMode != 0) DrawBox(Canvas(), 0, 0, 480, 480, PaletteColor(1), true);
+      else DrawStarfield(Canvas());
       OverlayBlackKey(0, 0, X[1], Y[1]);
       break;
     case 13:
-      DrawStarfield(DISPLAY);
+      DrawStarfield(Canvas());
       OverlayBlackKey(0, LayerMapRow[1], 0, 0);
       break;
     case 14:
-      BitBlt(DISPLAY, 0, 0, 544, 544, MASTER[0], 0, 0, SRCCOPY);
+      BitBlt(Canvas(), 0, 0, 544, 544, MASTER[0], 0, 0, SRCCOPY);
       OverlayBlackKey(0, LayerMapRow[1], 0, 0);
       break;
     default: break;

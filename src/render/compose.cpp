@@ -12,21 +12,21 @@ namespace {
 // White-key sprite: the mask turns the shape white, the picture ANDs its colours into it.
 void DrawWhiteKey(int x, int y, int w, int h, const Surface& mask, const Surface& picture, int sx,
                   int sy) {
-  BitBlt(DISPLAY, x, y, w, h, mask, sx, sy, SRCPAINT);
-  BitBlt(DISPLAY, x, y, w, h, picture, sx, sy, SRCAND);
+  BitBlt(Canvas(), x, y, w, h, mask, sx, sy, SRCPAINT);
+  BitBlt(Canvas(), x, y, w, h, picture, sx, sy, SRCAND);
 }
 
 // Black-key sprite or banner: the mask cuts a black hole, the picture XORs into it.
 void DrawBlackKey(int x, int y, int w, int h, const Surface& mask, const Surface& picture, int sx,
                   int sy) {
-  BitBlt(DISPLAY, x, y, w, h, mask, sx, sy, SRCAND);
-  BitBlt(DISPLAY, x, y, w, h, picture, sx, sy, SRCINVERT);
+  BitBlt(Canvas(), x, y, w, h, mask, sx, sy, SRCAND);
+  BitBlt(Canvas(), x, y, w, h, picture, sx, sy, SRCINVERT);
 }
 
 bool OddRounded(double v) { return (nearest(v) & 1) != 0; }
 
 void OutlineBox(double x1, double y1, double x2, double y2, int colour) {
-  DrawBox(DISPLAY, nearest(x1), nearest(y1), nearest(x2), nearest(y2), PaletteColor(colour), false);
+  DrawBox(Canvas(), nearest(x1), nearest(y1), nearest(x2), nearest(y2), PaletteColor(colour), false);
 }
 
 // A picture index from a table is used only when the sheet array has it.
@@ -46,7 +46,7 @@ void DrawEnemies() {
           DrawWhiteKey(x, y, e.width, e.height, *mask, *picture, sx, sy);
         } else {
           // Hit flash: the white silhouette, one step less every second frame.
-          BitBlt(DISPLAY, x, y, e.width, e.height, *mask, sx, sy, SRCPAINT);
+          BitBlt(Canvas(), x, y, e.width, e.height, *mask, sx, sy, SRCPAINT);
           e.counters[15] = static_cast<Integer>(e.counters[15] > 1 ? e.counters[15] - 1 : 0);
         }
         if (e.solid == -1) BitBlt(HATBG, x, y, e.width, e.height, *mask, sx, sy, SRCCOPY);
@@ -56,7 +56,7 @@ void DrawEnemies() {
     }
     if (TestSwitches[2] == -1) {
       const std::string line = NumberText(n) + ":" + NumberText(e.kind) + ":HP " + NumberText(e.hitPoints);
-      DrawText(DISPLAY, line, 13, e.active > 0 ? 15 : 8, 0, 50 + 13 * n, 1);
+      DrawText(Canvas(), line, 13, e.active > 0 ? 15 : 8, 0, 50 + 13 * n, 1);
     }
   }
 }
@@ -85,12 +85,12 @@ void DrawBlasts() {
 void DrawShip() {
   const int x = nearest(PlayerX), y = nearest(PlayerY);
   const int sy = 32 * PlayerBank;
-  const bool a = OddRounded(SceneVars[10]) || PlayerInvulnerable != -1;
-  const bool b = !(SceneVars[12] > 0) || OddRounded(SceneVars[12]);
+  const bool a = OddRounded(SceneVars[SCENE_SAFE_FRAMES]) || PlayerInvulnerable != -1;
+  const bool b = !(SceneVars[SCENE_SHIP_BLINK] > 0) || OddRounded(SceneVars[SCENE_SHIP_BLINK]);
   if ((a && b) || PlayerState != 0) {
     DrawWhiteKey(x, y, 48, 32, PLM, PL, 0, sy);
   } else {
-    BitBlt(DISPLAY, x, y, 48, 32, PLM, 0, sy, SRCPAINT);  // blinking: the white silhouette
+    BitBlt(Canvas(), x, y, 48, 32, PLM, 0, sy, SRCPAINT);  // blinking: the white silhouette
   }
   if (TestSwitches[1] == -1)
     OutlineBox(PlayerX + PlayerHitLeft, PlayerY + PlayerHitTop, PlayerX + PlayerHitRight,
@@ -105,10 +105,10 @@ void DrawGuarders() {
     const int x = nearest(GuarderX[i]), y = nearest(GuarderY[i]);
     const int sx = 24 * GuarderFrame[i], sy = 24 * i;
     if (mask != nullptr && picture != nullptr) {
-      if (!(SceneVars[13] > 0) || OddRounded(SceneVars[13]))
+      if (!(SceneVars[SCENE_GUARDER_BLINK] > 0) || OddRounded(SceneVars[SCENE_GUARDER_BLINK]))
         DrawWhiteKey(x, y, 24, 24, *mask, *picture, sx, sy);
       else
-        BitBlt(DISPLAY, x, y, 24, 24, *mask, sx, sy, SRCPAINT);
+        BitBlt(Canvas(), x, y, 24, 24, *mask, sx, sy, SRCPAINT);
     }
     if (TestSwitches[1] == -1)
       OutlineBox(GuarderX[i] + GuarderHitLeft, GuarderY[i] + GuarderHitTop,
@@ -147,8 +147,8 @@ void DrawEnemyShots() {
 }  // namespace
 
 void ComposeFrame(Integer present) {
-  ClearSurface(DISPLAY);
-  ClearSurface(MSCREEN);
+  ClearSurface(Canvas());
+  if (PictureWanted) ClearSurface(MSCREEN);
   ComposeBackdrop(StageNumber);
   DrawEnemies();
   DrawBlasts();
@@ -156,21 +156,21 @@ void ComposeFrame(Integer present) {
   DrawGuarders();
   DrawPlayerShots();
   DrawEnemyShots();
-  if (SceneVars[7] > 0) {
-    DrawBox(DISPLAY, 0, 0, 480, 480, PaletteColor(15), true);
-    SceneVars[7] -= 1;
-    if (!(SceneVars[7] > 0)) SceneVars[7] = 0;
+  if (SceneVars[SCENE_WHITE_FLASH] > 0) {
+    DrawBox(Canvas(), 0, 0, 480, 480, PaletteColor(15), true);
+    SceneVars[SCENE_WHITE_FLASH] -= 1;
+    if (!(SceneVars[SCENE_WHITE_FLASH] > 0)) SceneVars[SCENE_WHITE_FLASH] = 0;
   }
   if (StageNumber > 0) DrawStatus();
   if (StageNumber == 13) {
-    BitBlt(DISPLAY, 0, LayerMapRow[1], 544, 544, MASTER[2], 0, 0, SRCAND);
-    BitBlt(DISPLAY, 0, LayerMapRow[1], 544, 544, MASTER[1], 0, 0, SRCINVERT);
+    BitBlt(Canvas(), 0, LayerMapRow[1], 544, 544, MASTER[2], 0, 0, SRCAND);
+    BitBlt(Canvas(), 0, LayerMapRow[1], 544, 544, MASTER[1], 0, 0, SRCINVERT);
   }
-  if (SceneVars[9] == 1.0) DrawBlackKey(80, 200, 330, 65, MOJIM[7], MOJI[7], 0, 0);
+  if (SceneVars[SCENE_CLEAR_BANNER] == 1.0) DrawBlackKey(80, 200, 330, 65, MOJIM[7], MOJI[7], 0, 0);
   if (DemoPlay == -1 && GameMode == MODE_STAGE) {
-    DrawText(DISPLAY, "DEMO PLAY", 20, 9, 182, 242, 1);
-    DrawText(DISPLAY, "DEMO PLAY", 20, 15, 180, 240, 1);
+    DrawText(Canvas(), "DEMO PLAY", 20, 9, 182, 242, 1);
+    DrawText(Canvas(), "DEMO PLAY", 20, 15, 180, 240, 1);
   }
   if (GameMode == MODE_PAUSE) DrawBlackKey(140, 220, 205, 50, MOJIM[8], MOJI[8], 0, 0);
-  if (present == 0) BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);
+  if (present == 0 && PictureWanted) BitBlt(MSCREEN, 0, 0, 480, 480, Canvas(), 0, 0, SRCCOPY);
 }

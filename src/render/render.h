@@ -2,11 +2,17 @@
 // presentation effects.
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "render/sheet_table.h"
 #include "render/surface.h"
 #include "types.h"
+
+// The composer's element of SceneVars.
+enum RenderSceneSlot : int {
+  SCENE_WHITE_FLASH = 7,  // frames the whole field still shows white
+};
 
 // --- working surfaces of the main window ---
 extern Surface MSCREEN;    // the visible screen, 480x480
@@ -47,6 +53,7 @@ void DrawPortrait(int face, int side);
 Integer RandomInt(int low, int high);
 // Restarts the random sequence (start-up seeds it from the clock, tests and replays from --seed).
 void SeedRandom(uint64_t seed);
+extern std::mt19937_64 RandomSource;
 
 // --- the backdrop ---
 // Paints the stage's layers, bands and stars onto DISPLAY and refreshes the terrain hit map.
@@ -57,6 +64,13 @@ void DrawStarfield(Surface& s);
 void RespawnStar(int i);
 
 // --- the frame composer ---
+// False while nobody will look at the picture (the look-ahead pilot's simulated frames): the
+// playfield is then composed onto an empty canvas, so every drawing call costs nothing, while
+// all that the composer does for the game (the terrain hit map, the stars, the flash counters)
+// still happens exactly as when the picture is drawn.
+extern bool PictureWanted;
+// What the composer draws on: DISPLAY, or the empty canvas while no picture is wanted.
+Surface& Canvas();
 // Builds the playfield picture on DISPLAY; present = 0 also shows it on MSCREEN.
 void ComposeFrame(Integer present);
 
@@ -68,5 +82,3 @@ void RefreshScreen();
 // Builds the window's client picture: 480x499 in the window, 640x480 in full screen, black
 // where no surface lies, MSCREEN and then MESWI (when visible) at their positions.
 void ComposeClientPicture(Surface& out);
-// True while the game shows full screen (the client picture is then 640x480).
-extern bool FullScreenShown;

@@ -3,6 +3,7 @@
 
 #include "host/host.h"
 #include "render/render.h"
+#include "shell/shell.h"
 
 namespace {
 Surface ClientPicture;

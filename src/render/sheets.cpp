@@ -5,17 +5,6 @@
 #include "host/host.h"
 #include "render/render.h"
 
-Surface MSCREEN, DISPLAY, MASTER[4], HATBG, DEMODIS, MESWI;
-Surface TOKU[SHEET_SLOTS[SHEET_TOKU]], TOKUM[SHEET_SLOTS[SHEET_TOKUM]];
-Surface EN[SHEET_SLOTS[SHEET_EN]], ENM[SHEET_SLOTS[SHEET_ENM]];
-Surface PL, PLM;
-Surface OPTPL[SHEET_SLOTS[SHEET_OPTPL]], OPTPLM[SHEET_SLOTS[SHEET_OPTPLM]];
-Surface HAIP[SHEET_SLOTS[SHEET_HAIP]], HAIPM[SHEET_SLOTS[SHEET_HAIPM]];
-Surface VISU[SHEET_SLOTS[SHEET_VISU]];
-Surface VIS[SHEET_SLOTS[SHEET_VIS]];
-Surface HAI[SHEET_SLOTS[SHEET_HAI]];
-Surface MOJI[SHEET_SLOTS[SHEET_MOJI]], MOJIM[SHEET_SLOTS[SHEET_MOJIM]];
-
 Surface* SheetSurface(SheetArray array, int index) {
   if (array >= SHEET_ARRAY_COUNT || index < 0 || index >= SHEET_SLOTS[array]) return nullptr;
   switch (array) {

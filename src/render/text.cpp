@@ -1,5 +1,4 @@
-// Text on picture surfaces, speaker portraits and the random-number routine.
-#include <random>
+// Text on picture surfaces and speaker portraits.
 #include <string>
 #include <unordered_map>
 
@@ -36,7 +35,7 @@ const TextCoverage* TextLine(const std::string& text, int size, bool italic) {
 
 void DrawText(Surface& s, const std::string& text, int size, int colour, int x, int y,
               int italic) {
-  if (text.empty() || size <= 0) return;
+  if (text.empty() || size <= 0 || s.pixels.empty()) return;
   const TextCoverage* cov = TextLine(text, size, italic == 1);
   if (cov == nullptr) return;
   const Colour c = PaletteColor(colour);
@@ -74,16 +73,4 @@ void DrawPortrait(int face, int side) {
     if (Surface* p = SheetSurface(SHEET_VISU, face))
       BitBlt(MASTER[1], x0 + d.dx, d.dy, d.w, d.h, *p, 0, 0, SRCCOPY);
   }
-}
-
-namespace {
-std::mt19937_64 RandomSource{1};
-}
-
-void SeedRandom(uint64_t seed) { RandomSource.seed(seed); }
-
-Integer RandomInt(int low, int high) {
-  // r in [0, 1) from the top 53 bits, the same on every machine.
-  const double r = static_cast<double>(RandomSource() >> 11) * (1.0 / 9007199254740992.0);
-  return static_cast<Integer>(static_cast<long>(std::floor((high - low + 1) * r)) + low);
 }

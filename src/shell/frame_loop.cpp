@@ -12,17 +12,6 @@
 #include "stage/stage.h"
 #include "story/story.h"
 
-Integer GameMode = MODE_LOGO;
-Integer FrameCounter;
-Long FrameStartTime;
-Integer FrameWait = 30;
-Long PendingCommand, PendingCommandArg;
-Integer ScreenCounters[4];
-double SceneVars[21];
-Integer TestSwitches[10];
-Integer ScriptVars[11];
-long FramesRun;
-
 namespace {
 
 // Pause has no screen of its own: the frozen field is drawn again under the banner, and E or N
@@ -93,14 +82,18 @@ void CarryOutCommands() {
 
 }  // namespace
 
-void RunFrame() {
-  FrameStartTime = static_cast<Long>(TheHost->NowMs());
-  TestHooks::BeforeFrame();
+void AdvanceFrame() {
   RunScreen();
   FrameCounter = static_cast<Integer>((FrameCounter + 1) % 256);
   ++FramesRun;
   Replay::NewFrame();
   CarryOutCommands();
+}
+
+void RunFrame() {
+  FrameStartTime = static_cast<Long>(TheHost->NowMs());
+  TestHooks::BeforeFrame();
+  AdvanceFrame();
   RefreshScreen();
   ProcessMessages();
   PublishMenuBar();

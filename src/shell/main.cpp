@@ -1,12 +1,12 @@
 // The entry procedure: reads the command line (test options and the window scale), chooses the
 // host, and runs the game until the orderly exit ends it.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "host/host.h"
+#include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "shell/replay.h"
@@ -50,7 +50,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     if (a == "--headless") cl.headless = true;
     else if (a == "--realtime") cl.realtime = true;
     else if (a == "--test-mode") ask.switches.push_back(7);
-    else if (a == "--autopilot") AutopilotOn = true;
+    else if (a == "--autopilot") ExtraButtonSource = AutopilotButtons;
     else if (!hasValue) {
       std::fprintf(stderr, "orvante: %s needs a value or is unknown\n", a.c_str());
       return false;
@@ -115,9 +115,7 @@ int main(int argc, char** argv) {
   DataFolder = cl.data.empty() ? ExecutableDirectory() + "/d" : cl.data;
 
   // Start-up seeds the random numbers from the clock; tests and replays fix the seed.
-  uint64_t seed = cl.haveSeed ? cl.seed
-                              : static_cast<uint64_t>(
-                                    std::chrono::system_clock::now().time_since_epoch().count());
+  uint64_t seed = cl.haveSeed ? cl.seed : WallClockTicks();
   if (!cl.input.empty()) {
     uint64_t recorded = 0;
     std::string error;

@@ -5,9 +5,7 @@
 #include "shell/replay.h"
 #include "shell/shell.h"
 
-namespace {
-
-void Dispatch(const HostEvent& e) {
+void DispatchEvent(const HostEvent& e) {
   switch (e.type) {
     case HostEvent::KEY_DOWN:
       SetKeyHeld(e.code, true);
@@ -23,8 +21,6 @@ void Dispatch(const HostEvent& e) {
   }
 }
 
-}  // namespace
-
 void ProcessMessages() {
   HostEvent e;
   while (TheHost->PollEvent(e)) {
@@ -33,7 +29,7 @@ void ProcessMessages() {
                        e.type == HostEvent::MENU;
     if (input && Replay::Playing()) continue;
     if (e.type != HostEvent::TIMER) Replay::Record(e);
-    Dispatch(e);
+    DispatchEvent(e);
   }
-  while (Replay::NextDue(e)) Dispatch(e);
+  while (Replay::NextDue(e)) DispatchEvent(e);
 }

@@ -2,7 +2,7 @@
 #include "shell/replay.h"
 
 #include <cstdio>
-#include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "shell/shell.h"
@@ -19,7 +19,7 @@ struct Entry {
   HostEvent event;
 };
 
-FILE* Out = nullptr;
+TextFileWriter Out;
 bool IsPlaying = false;
 std::vector<Entry> Entries;
 size_t NextEntry = 0;
@@ -49,56 +49,52 @@ bool TypeOf(char c, HostEvent::Type& t) {
 }  // namespace
 
 bool StartRecording(const std::string& path, uint64_t seed) {
-  Out = std::fopen(path.c_str(), "w");
-  if (Out == nullptr) return false;
-  std::fprintf(Out, "%s\nseed %llu\n", HEADER, static_cast<unsigned long long>(seed));
-  std::fflush(Out);
+  if (!Out.Open(path)) return false;
+  Out.Write(std::string(HEADER) + "\nseed " + std::to_string(seed) + "\n");
   return true;
 }
 
 bool StartPlayback(const std::string& path, uint64_t& seed, std::string& error) {
-  FILE* in = std::fopen(path.c_str(), "r");
-  if (in == nullptr) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes)) {
     error = "cannot open the recording " + path;
     return false;
   }
-  char line[256];
-  bool ok = std::fgets(line, sizeof line, in) != nullptr &&
-            std::strncmp(line, HEADER, std::strlen(HEADER)) == 0;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  std::string line;
+  bool ok = std::getline(in, line) && line.rfind(HEADER, 0) == 0;
   unsigned long long s = 0;
-  ok = ok && std::fgets(line, sizeof line, in) != nullptr && std::sscanf(line, "seed %llu", &s) == 1;
+  ok = ok && std::getline(in, line) && std::sscanf(line.c_str(), "seed %llu", &s) == 1;
   if (!ok) {
-    std::fclose(in);
     error = path + " is not a recording of this version (" + HEADER + ")";
     return false;
   }
   seed = s;
   Entries.clear();
-  while (std::fgets(line, sizeof line, in) != nullptr) {
+  while (std::getline(in, line)) {
     long frame = 0;
     int polls = 0, code = 0;
     char type = 0;
     HostEvent::Type t;
-    if (std::sscanf(line, "%ld %d %c %d", &frame, &polls, &type, &code) != 4 || !TypeOf(type, t)) {
-      std::fclose(in);
+    if (std::sscanf(line.c_str(), "%ld %d %c %d", &frame, &polls, &type, &code) != 4 || !TypeOf(type, t)) {
       error = path + ": unreadable line: " + line;
       return false;
     }
     Entries.push_back({frame, polls, HostEvent{t, code}});
   }
-  std::fclose(in);
   NextEntry = 0;
   IsPlaying = true;
   return true;
 }
 
 bool Playing() { return IsPlaying; }
-bool Recording() { return Out != nullptr; }
+bool Recording() { return Out.IsOpen(); }
 
 void Record(const HostEvent& e) {
-  if (Out == nullptr) return;
-  std::fprintf(Out, "%ld %d %c %d\n", FramesRun, PollsThisFrame, TypeLetter(e.type), e.code);
-  std::fflush(Out);  // a crashed run still leaves the input that led to it
+  if (!Out.IsOpen()) return;
+  char line[64];
+  std::snprintf(line, sizeof line, "%ld %d %c %d\n", FramesRun, PollsThisFrame, TypeLetter(e.type), e.code);
+  Out.Write(line);  // flushed: a crashed run still leaves the input that led to it
 }
 
 bool NextDue(HostEvent& e) {
@@ -115,9 +111,6 @@ bool NextDue(HostEvent& e) {
 void NotePoll() { ++PollsThisFrame; }
 void NewFrame() { PollsThisFrame = 0; }
 
-void Finish() {
-  if (Out != nullptr) std::fclose(Out);
-  Out = nullptr;
-}
+void Finish() { Out.Close(); }
 
 }  // namespace Replay

@@ -47,11 +47,14 @@ extern Long PendingCommand;       // shell command from the key handlers, 0 = no
 extern Long PendingCommandArg;    // its argument: a weapon letter 1..8, or 15 (M)
 extern Integer ScreenCounters[4]; // the running screen's step and counters
 
-// --- shared counters (each element's use belongs to the screen or object that names it) ---
+// --- shared counters: each element is named (SCENE_..., SCRIPT_...) in the header of the folder
+// whose rules use it; a slot used for two things has two names ---
 extern double SceneVars[21];
 extern Integer TestSwitches[10];  // -1 on: 0 invincible, 1 hit boxes, 2 enemy table,
                                   // 4 scene from the event select, 5 in-place respawn, 7 test mode
 extern Integer ScriptVars[11];    // counters of the stage scripts and bosses
+// Clears the script counters and the scene counters 0..10, as screens do when they hand over.
+void ClearSharedCounters();
 
 // Frames run since start (never wraps in practice); replays and screenshots count by it.
 extern long FramesRun;
@@ -59,6 +62,9 @@ extern long FramesRun;
 // Runs one pass of the frame loop: the mode's screen, the frame counter, shell commands,
 // window messages, and the wait for the rest of the frame.
 void RunFrame();
+// The game's part of a frame: the mode's screen, the frame counters and the shell commands, with
+// no window and no wait. RunFrame runs it; the look-ahead pilot runs it alone.
+void AdvanceFrame();
 // Waits until the frame that began at FrameStartTime has lasted FrameWait ms (a frame that
 // already took that long is not extended).
 void WaitOutFrame();
@@ -68,6 +74,8 @@ void WaitOutFrame();
 void WaitMs(Long ms);
 // Runs every pending window message: key handlers, menu clicks, the music timer, close.
 void ProcessMessages();
+// Runs one window message: the key handlers, the music timer, a menu click, the close button.
+void DispatchEvent(const HostEvent& e);
 void ReturnToTitle();
 
 // Orderly shutdown: music closed, settings saved, display restored; then the program ends by
@@ -159,3 +167,6 @@ void SetCaption(const std::string& caption);
 extern std::string WindowCaption;
 // The platform's cursor display counter: TRUE raises it, FALSE lowers it; shown while >= 0.
 void ShowCursor(bool show);
+extern int CursorCounter;
+// True while the game shows full screen (the client picture is then 640x480).
+extern bool FullScreenShown;

@@ -10,8 +10,6 @@
 #include "shell/test_hooks.h"
 #include "stage/stage.h"
 
-std::string DataFolder = "d";
-
 std::string DataPath(const std::string& file) { return DataFolder + "/" + file; }
 
 void LoadMainWindow() {

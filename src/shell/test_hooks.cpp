@@ -2,7 +2,7 @@
 #include "shell/test_hooks.h"
 
 #include <algorithm>
-#include <chrono>
+#include <cstdarg>
 #include <cstdio>
 
 #include "host/host.h"
@@ -31,26 +31,35 @@ struct SectionChange {
 };
 std::vector<SectionChange> Sections;
 std::vector<double> FrameMs;
-std::chrono::steady_clock::time_point FrameBegan;
+double FrameBegan;
 int LastMode = -1;
-FILE* FrameLog = nullptr;
+TextFileWriter FrameLog;
+
+// printf onto the end of a string.
+void Appendf(std::string& out, const char* format, ...) {
+  char piece[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(piece, sizeof piece, format, args);
+  va_end(args);
+  out += piece;
+}
 
 // One line a frame: the frame, the mode, a checksum of the window's picture and of the state that
 // decides what comes next, so two runs can be compared frame by frame.
 void LogFrame() {
   if (Asked.frameLogPath.empty()) return;
-  if (FrameLog == nullptr) {
-    FrameLog = std::fopen(Asked.frameLogPath.c_str(), "w");
-    if (FrameLog == nullptr) {
-      std::fprintf(stderr, "orvante: could not write the frame log %s\n", Asked.frameLogPath.c_str());
-      Asked.frameLogPath.clear();
-      return;
-    }
+  if (!FrameLog.IsOpen() && !FrameLog.Open(Asked.frameLogPath)) {
+    std::fprintf(stderr, "orvante: could not write the frame log %s\n", Asked.frameLogPath.c_str());
+    Asked.frameLogPath.clear();
+    return;
   }
   uint64_t picture = PictureChecksum(MSCREEN.pixels.data(), MSCREEN.pixels.size());
   if (MESWI.visible) picture ^= PictureChecksum(MESWI.pixels.data(), MESWI.pixels.size()) * 3;
-  std::fprintf(FrameLog, "%ld %d %016llx %d %d %d %.3f %.3f\n", FramesRun, GameMode,
-               static_cast<unsigned long long>(picture), StageTimer, Score, Lives, PlayerX, PlayerY);
+  std::string line;
+  Appendf(line, "%ld %d %016llx %d %d %d %.3f %.3f\n", FramesRun, GameMode,
+          static_cast<unsigned long long>(picture), StageTimer, Score, Lives, PlayerX, PlayerY);
+  FrameLog.Write(line);
 }
 
 }  // namespace
@@ -66,17 +75,8 @@ void ApplyStartOptions() {
 void StartAskedStage() {
   if (Asked.startStage < 0) return;
   // What the title's START sets for a new game, then the stage as the stage select starts it.
-  ExtendCount = 0;
-  Score = 0;
-  Lives = Settings[8];
-  GuarderWeapon = 1;
-  ShipWeapon = 0;
-  GuarderFrame[0] = GuarderFrame[1] = 4;
-  ScreenCounters[3] = 0;
-  FireInterval[0] = WeaponFireInterval[10];
-  FireInterval[1] = FireInterval[2] = WeaponFireInterval[1];
-  for (Integer& v : ScriptVars) v = 0;
-  for (int i = 0; i <= 10; ++i) SceneVars[i] = 0.0;
+  NewGameValues();
+  ClearSharedCounters();
   StageNumber = static_cast<Integer>(Asked.startStage);
   StageSection = static_cast<Integer>(Asked.startSection);
   ScreenCounters[0] = 0;
@@ -92,13 +92,12 @@ void BeforeFrame() {
   if (GameMode == MODE_STAGE &&
       (Sections.empty() || Sections.back().stage != StageNumber || Sections.back().section != StageSection))
     Sections.push_back({FramesRun, StageNumber, StageSection});
-  FrameBegan = std::chrono::steady_clock::now();
+  FrameBegan = PreciseMs();
 }
 
 void FrameComputed() {
   if (Asked.statsPath.empty()) return;
-  const auto d = std::chrono::steady_clock::now() - FrameBegan;
-  FrameMs.push_back(std::chrono::duration<double, std::milli>(d).count());
+  FrameMs.push_back(PreciseMs() - FrameBegan);
 }
 
 bool WriteScreenshot(const std::string& path) {
@@ -142,33 +141,34 @@ void WriteStats() {
     const size_t i = std::min(sorted.size() - 1, static_cast<size_t>(q * (sorted.size() - 1) + 0.5));
     return sorted[i];
   };
-  FILE* f = std::fopen(Asked.statsPath.c_str(), "w");
-  if (f == nullptr) {
-    std::fprintf(stderr, "orvante: could not write the stats file %s\n", Asked.statsPath.c_str());
-    return;
-  }
-  std::fprintf(f, "{\"frames\": %ld,\n", FramesRun);
-  std::fprintf(f, " \"frame_ms\": {\"median\": %.3f, \"p99\": %.3f, \"max\": %.3f},\n", at(0.5),
-               at(0.99), sorted.empty() ? 0.0 : sorted.back());
-  std::fprintf(f, " \"modes\": [");
+  std::string f;
+  Appendf(f, "{\"frames\": %ld,\n", FramesRun);
+  Appendf(f, " \"frame_ms\": {\"median\": %.3f, \"p99\": %.3f, \"max\": %.3f},\n", at(0.5), at(0.99),
+          sorted.empty() ? 0.0 : sorted.back());
+  f += " \"modes\": [";
   for (size_t i = 0; i < Modes.size(); ++i)
-    std::fprintf(f, "%s{\"frame\": %ld, \"mode\": %d}", i ? ", " : "", Modes[i].frame, Modes[i].mode);
-  std::fprintf(f, "],\n \"sections\": [");
+    Appendf(f, "%s{\"frame\": %ld, \"mode\": %d}", i ? ", " : "", Modes[i].frame, Modes[i].mode);
+  f += "],\n \"sections\": [";
   for (size_t i = 0; i < Sections.size(); ++i)
-    std::fprintf(f, "%s{\"frame\": %ld, \"stage\": %d, \"section\": %d}", i ? ", " : "",
-                 Sections[i].frame, Sections[i].stage, Sections[i].section);
-  std::fprintf(f, "],\n \"stage\": %d, \"section\": %d, \"score\": %d, \"lives\": %d, \"losses\": %d,\n",
-               StageNumber, StageSection, Score, Lives, ShipsLost);
-  std::fprintf(f, " \"enemies\": {\"spawned\": %d, \"from_map\": %d, \"destroyed\": %d, \"map_kinds\": [",
-               Tally.spawned, Tally.fromMap, Tally.destroyed);
+    Appendf(f, "%s{\"frame\": %ld, \"stage\": %d, \"section\": %d}", i ? ", " : "", Sections[i].frame,
+            Sections[i].stage, Sections[i].section);
+  Appendf(f, "],\n \"stage\": %d, \"section\": %d, \"score\": %d, \"lives\": %d, \"losses\": %d,\n",
+          StageNumber, StageSection, Score, Lives, ShipsLost);
+  Appendf(f, " \"enemies\": {\"spawned\": %d, \"from_map\": %d, \"destroyed\": %d, \"map_kinds\": [",
+          Tally.spawned, Tally.fromMap, Tally.destroyed);
   bool first = true;
   for (int k = 0; k < 256; ++k)
     if (Tally.mapKinds[k]) {
-      std::fprintf(f, "%s%d", first ? "" : ", ", k);
+      Appendf(f, "%s%d", first ? "" : ", ", k);
       first = false;
     }
-  std::fprintf(f, "]}}\n");
-  std::fclose(f);
+  f += "]}}\n";
+  TextFileWriter out;
+  if (!out.Open(Asked.statsPath)) {
+    std::fprintf(stderr, "orvante: could not write the stats file %s\n", Asked.statsPath.c_str());
+    return;
+  }
+  out.Write(f);
 }
 
 }  // namespace TestHooks

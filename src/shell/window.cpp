@@ -10,13 +10,7 @@
 #include "render/render.h"
 #include "shell/shell.h"
 
-MenuBarState MenuBar;
-std::string WindowCaption;
-bool FullScreenShown = false;
-int WindowScale = 0;
-
 namespace {
-int CursorCounter = 0;  // the platform's display counter; the cursor shows while it is >= 0
 
 // Checks item `value` of a menu of n items and unchecks the others; a value outside checks none.
 template <int N>
@@ -270,11 +264,11 @@ void HandleMenuClick(int item) {
   } else if (item >= ITEM_OWEPN2 && item <= ITEM_OWEPN2 + 7) {
     ShipWeapon = static_cast<Integer>(item - ITEM_OWEPN2);
     FireInterval[0] = WeaponFireInterval[ShipWeapon + 10];
-    SceneVars[2] = 0.0;
+    SceneVars[SCENE_FIRE_WAVE] = 0.0;
   } else if (item == ITEM_OPMUTE) {
     if (TestSwitches[0] == -1) {
       TestSwitches[0] = 0;
-      SceneVars[10] = 0.0;
+      SceneVars[SCENE_SAFE_FRAMES] = 0.0;
       PlayerInvulnerable = 0;
     } else {
       TestSwitches[0] = -1;

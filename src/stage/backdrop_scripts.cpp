@@ -18,7 +18,7 @@ void StripFromBackLayer() { BitBlt(MASTER[3], 0, 0, 544, 544, MASTER[0], 0, 0, S
 
 // Starts a held boss halt: the clock stops at `clock` and both layers stop moving sideways.
 void HaltAt(Integer clock) {
-  SceneVars[20] = 1.0;
+  SceneVars[SCENE_CLOCK_HOLD] = 1.0;
   LayerSpeedX[0] = LayerSpeedX[1] = 0;
   StageTimer = clock;
 }
@@ -35,7 +35,7 @@ void BackdropStage1() {
   }
   if (phase == 1) {
     if (StageTimer == 4500) {
-      SceneVars[7] = 5;  // five white frames: the sea gives way to the base
+      SceneVars[SCENE_WHITE_FLASH] = 5;  // five white frames: the sea gives way to the base
       LayerMapColumn[0] = 0;
       LayerMapRow[0] = 29;
       LayerOffsetX[0] = 32;
@@ -60,11 +60,11 @@ void BackdropStage1() {
 // Stage 2, the sea fortress: phase in LayerMapColumn(3); the large 287x32 craft of the stage is
 // animated in ScriptVars 2 x, 3 y, 4 frame, 6 x speed, 7 y speed.
 void BackdropStage2() {
-  Integer& objX = ScriptVars[2];
-  Integer& objY = ScriptVars[3];
-  Integer& objFrame = ScriptVars[4];
-  Integer& objSpeedX = ScriptVars[6];
-  Integer& objSpeedY = ScriptVars[7];
+  Integer& objX = ScriptVars[SCRIPT_OBJECT_X];
+  Integer& objY = ScriptVars[SCRIPT_OBJECT_Y];
+  Integer& objFrame = ScriptVars[SCRIPT_OBJECT_FRAME];
+  Integer& objSpeedX = ScriptVars[SCRIPT_OBJECT_SPEED_X];
+  Integer& objSpeedY = ScriptVars[SCRIPT_OBJECT_SPEED_Y];
   objX = static_cast<Integer>(objX + objSpeedX);
   if (FrameCounter % 3 == 0) objY = static_cast<Integer>(objY + objSpeedY);
   if ((objY > 323 && objSpeedY > 0) || (objY < 320 && objSpeedY < 0)) objSpeedY = static_cast<Integer>(-objSpeedY);
@@ -117,7 +117,7 @@ void BackdropStage2() {
     if (FrontRow() < 59 && LayerSpeedY[1] < 0) LayerSpeedY[1] = 1;
     if (FrontColumn() < 60 && LayerSpeedX[1] != 0) {
       LayerSpeedX[1] = 0;
-      SceneVars[20] = 1.0;
+      SceneVars[SCENE_CLOCK_HOLD] = 1.0;
       StageTimer = 6411;
       StageSection = 4;
       PlayMusic(9);
@@ -169,8 +169,8 @@ void BackdropStage4() {
   if (phase == 1) {
     if (countdown == 0) {
       const Integer c = FrontColumn();
-      if (c == 14 || c == 44 || c == 94 || c == 129) ScriptVars[8] = 2;
-      if (c == 29 || c == 64 || c == 109 || c == 114 || c == 149) ScriptVars[8] = 1;
+      if (c == 14 || c == 44 || c == 94 || c == 129) ScriptVars[SCRIPT_CORRIDOR_RUN] = 2;
+      if (c == 29 || c == 64 || c == 109 || c == 114 || c == 149) ScriptVars[SCRIPT_CORRIDOR_RUN] = 1;
       // The corridor dips and climbs: at these columns the front layer runs vertically.
       struct Run {
         Integer column, speedY, frames;
@@ -194,7 +194,7 @@ void BackdropStage4() {
       countdown = static_cast<Integer>(countdown - 1);
       if (countdown == 0) {
         LayerSpeedY[1] = 0;
-        ScriptVars[8] = 0;
+        ScriptVars[SCRIPT_CORRIDOR_RUN] = 0;
       }
     }
   }
@@ -334,7 +334,7 @@ void BackdropStage7() {
   if (phase == 3) {
     if (FrontColumn() == 224 && StageTimer < 8649) {
       LayerSpeedX[1] = 0;
-      SceneVars[20] = 1.0;
+      SceneVars[SCENE_CLOCK_HOLD] = 1.0;
       StageTimer = 8650;
     }
     if (StageTimer >= 8650) {

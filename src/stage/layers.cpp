@@ -12,6 +12,7 @@ void CopyTile(Surface& layer, int x, int y, const Surface& sheet, int t) {
 
 void UseStageTileSheet(int k) {
   if (k < 1 || k > 5) return;  // no such sheet: the current tiles serve
+  LoadedTileSheet = static_cast<Integer>(k);
   HAI[1] = HAIP[k];
   HAI[2] = HAIPM[k];
   HAI[1].background = HAI[2].background = WHITE;

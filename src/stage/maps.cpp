@@ -1,19 +1,9 @@
-// The stage's program-wide state and the map files: reading them and the back map's shared blocks.
+// The map files: reading them and the back map's shared blocks.
 #include <algorithm>
 #include <vector>
 
 #include "host/host.h"
 #include "stage/stage.h"
-
-Integer StageNumber, StageSection, StageTimer, TerrainCheck, StageTileSheet;
-MapGrid BackMap, StageMap;
-Integer LayerMapColumn[4], LayerMapRow[4];
-Integer LayerOffsetX[10], LayerOffsetY[10];
-Integer LayerSpeedX[10], LayerSpeedY[10];
-Integer DemoButtons[3];
-Integer DemoPlay;
-Star Stars[100];
-double StarAngles[51];
 
 bool LoadMapFile(const std::string& path, MapGrid& map) {
   std::vector<uint8_t> bytes;

@@ -18,11 +18,29 @@ struct MapGrid {
   }
 };
 
+// Stage play's elements of SceneVars.
+enum StageSceneSlot : int {
+  SCENE_CLEAR_BANNER = 9,  // 1 while the stage-clear banner shows
+  SCENE_CLOCK_HOLD = 20,   // 1 while the stage clock is held (a boss fight, a lost ship)
+};
+// The stage scripts' elements of ScriptVars.
+enum StageScriptSlot : int {
+  SCRIPT_TEXT_TARGET = 0,     // the layer a text layer is painted into: 1 picture, 2 mask
+  SCRIPT_TEXT_COLOURS = 1,    // 1..3: the palette colours of a text layer's kinds of line
+  SCRIPT_OBJECT_X = 2,        // stage 2's object: x (also where its thrown objects start)
+  SCRIPT_OBJECT_Y = 3,        //   y
+  SCRIPT_OBJECT_FRAME = 4,    //   animation frame
+  SCRIPT_OBJECT_SPEED_X = 6,  //   x speed
+  SCRIPT_OBJECT_SPEED_Y = 7,  //   y speed
+  SCRIPT_CORRIDOR_RUN = 8,    // stage 4: 2 dipping, 1 climbing, 0 level (cleared when a boss dies)
+};
+
 extern Integer StageNumber;   // 1..7 playable, 12 menu backdrop, 13 staff roll, 14 prologue
 extern Integer StageSection;  // checkpoint 0..4
 extern Integer StageTimer;    // the stage clock in frames
 extern Integer TerrainCheck;  // -1: the terrain hit map is consulted
 extern Integer StageTileSheet;
+extern Integer LoadedTileSheet;  // the sheet whose tiles HAI(1)/HAI(2) hold now, 0 none
 
 extern MapGrid BackMap;   // the back layer's map, read once from bg.map
 extern MapGrid StageMap;  // the front layer's map of the current stage

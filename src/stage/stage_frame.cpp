@@ -37,7 +37,7 @@ void UpdateStageFrame() {
   if (GameMode == MODE_STAGE || GameMode == MODE_PAUSE) ComposeFrame(0);
 
   // The stage clock and the checkpoint it has passed; only an exact 1.0 holds it.
-  if (SceneVars[20] != 1.0) {
+  if (SceneVars[SCENE_CLOCK_HOLD] != 1.0) {
     if (StageTimer < 25000) StageTimer = static_cast<Integer>(StageTimer + 1);
     if (StageTimer >= 1500 && StageSection == 0) StageSection = 1;
     if (StageTimer >= 3000 && StageSection <= 1) StageSection = 2;

@@ -129,10 +129,10 @@ struct TextItem {
 // text. The colour slots are ScriptVars 1..3; on the mask surface all are black.
 template <size_t N>
 void PaintTextLayer(const TextItem (&items)[N], const Integer shadow[3], const Integer text[3]) {
-  const int target = ScriptVars[0];
+  const int target = ScriptVars[SCRIPT_TEXT_TARGET];
   if (target < 1 || target > 2) return;
   for (int k = 0; k <= 1; ++k) {
-    for (int s = 0; s < 3; ++s) ScriptVars[1 + s] = target == 2 ? 0 : (k == 0 ? shadow[s] : text[s]);
+    for (int s = 0; s < 3; ++s) ScriptVars[SCRIPT_TEXT_COLOURS + s] = target == 2 ? 0 : (k == 0 ? shadow[s] : text[s]);
     for (const TextItem& it : items)
       DrawText(MASTER[target], it.text, it.size, ScriptVars[it.colourSlot], it.x + (k == 0 ? 2 : 0),
                it.y + (k == 0 ? 2 : 0), 1);
@@ -217,11 +217,11 @@ void StagePart(Integer stage, Integer section) {
       }
       ReadStageMap("st2.map");
       PaintFrontLayer();
-      ScriptVars[2] = 200;
-      ScriptVars[3] = 320;
-      ScriptVars[4] = 0;
-      ScriptVars[6] = 0;
-      ScriptVars[7] = -1;
+      ScriptVars[SCRIPT_OBJECT_X] = 200;
+      ScriptVars[SCRIPT_OBJECT_Y] = 320;
+      ScriptVars[SCRIPT_OBJECT_FRAME] = 0;
+      ScriptVars[SCRIPT_OBJECT_SPEED_X] = 0;
+      ScriptVars[SCRIPT_OBJECT_SPEED_Y] = -1;
       // The fortress's gate row depends on the difficulty.
       for (int c = 60; c <= 82; ++c) StageMap(c, Difficulty > 1 ? 30 : 44) = 0;
       break;
@@ -322,9 +322,9 @@ void StagePart(Integer stage, Integer section) {
       PlaceStars();
       LayerSpeedX[3] = 18;
       LayerSpeedX[2] = 10;
-      ScriptVars[0] = 1;
+      ScriptVars[SCRIPT_TEXT_TARGET] = 1;
       PaintStaffRoll();
-      ScriptVars[0] = 2;
+      ScriptVars[SCRIPT_TEXT_TARGET] = 2;
       PaintStaffRoll();
       for (Integer& v : ScriptVars) v = 0;
       LayerMapRow[1] = 480;
@@ -337,9 +337,9 @@ void StagePart(Integer stage, Integer section) {
       LayerOffsetY[0] = 0;
       PaintBackLayer();
       BitBlt(MASTER[0], 190, 198, 100, 93, HAI[10], 0, 0, SRCCOPY);
-      ScriptVars[0] = 1;
+      ScriptVars[SCRIPT_TEXT_TARGET] = 1;
       PaintPrologue();
-      ScriptVars[0] = 2;
+      ScriptVars[SCRIPT_TEXT_TARGET] = 2;
       PaintPrologue();
       for (Integer& v : ScriptVars) v = 0;
       LayerMapRow[1] = 480;
@@ -405,12 +405,12 @@ void StartStage() {
 
   PlayerX = 160;
   PlayerY = 224;
-  SceneVars[10] = 20.0;
+  SceneVars[SCENE_SAFE_FRAMES] = 20.0;
   PlayerState = 0;
   PlayerInvulnerable = TRUE_VALUE;
   if (StageNumber == 13) {
     // The staff-roll run: the ship flies in from the left with its guarders swung back.
-    SceneVars[10] = 0.0;
+    SceneVars[SCENE_SAFE_FRAMES] = 0.0;
     PlayerInvulnerable = FALSE_VALUE;
     for (int i = 0; i <= 1; ++i) {
       GuarderSwing[i] = -4;

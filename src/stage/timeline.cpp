@@ -7,6 +7,7 @@
 #include "render/render.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "story/story.h"
 
 namespace {
 
@@ -38,14 +39,14 @@ void EndOfStage() {
   if (StageNumber == 7) {
     StageNumber = 8;
     StageSection = 0;
-    SceneVars[0] = 0.0;
+    SceneVars[SCENE_STEP] = 0.0;
     GameMode = MODE_EVENT;
     RecordClear(1, Difficulty);
   } else {
     if (StageNumber == 6) RecordClear(0, Difficulty);
     StageNumber = static_cast<Integer>(StageNumber + 1);
     StageSection = 0;
-    SceneVars[0] = 0.0;
+    SceneVars[SCENE_STEP] = 0.0;
     GameMode = MODE_EVENT;
   }
 }
@@ -59,7 +60,7 @@ void Stage1() {
   if (t >= 4450 && t <= 4499 && t % 2 == 0)
     for (Integer s = 0; s <= 2; ++s) SpawnBlast(s, 20, 0, 0);
   if (t == 4640) {
-    SceneVars[20] = 1.0;
+    SceneVars[SCENE_CLOCK_HOLD] = 1.0;
     StageTimer = 4641;
     StageSection = 4;
     SpawnBossGroupA();
@@ -76,7 +77,7 @@ void Stage2() {
   }
   if (t == 4830) PlayMusic(8);
   if (t == 6540) {
-    SceneVars[9] = 1.0;
+    SceneVars[SCENE_CLEAR_BANNER] = 1.0;
     PlaySoundEffect(19);
     SoundHoldFrames = 20;
   }
@@ -87,7 +88,7 @@ void Stage3() {
   if (StageTimer == 2200) SpawnPair(70);
   if (StageTimer == 6281) {
     StageTimer = 6282;
-    SceneVars[20] = 1.0;
+    SceneVars[SCENE_CLOCK_HOLD] = 1.0;
   }
   if (StageTimer == 6110) {
     StageSection = 4;
@@ -95,7 +96,7 @@ void Stage3() {
     PlayMusic(8);
   }
   if (StageTimer == 6340) {
-    SceneVars[9] = 1.0;
+    SceneVars[SCENE_CLEAR_BANNER] = 1.0;
     PlaySoundEffect(19);
   }
   if (StageTimer == 6500) EndOfStage();
@@ -104,7 +105,7 @@ void Stage3() {
 void Stage4() {
   const Integer& t = StageTimer;  // a rule that moves the clock is seen by the rules after it
   if (t == 6330) {
-    SceneVars[9] = 1.0;
+    SceneVars[SCENE_CLEAR_BANNER] = 1.0;
     PlaySoundEffect(19);
   }
   if (t == 6500) EndOfStage();
@@ -141,7 +142,7 @@ void Stage6() {
   if (StageTimer == 2220) SpawnPair(60);
   if (StageTimer == 2999) PlayMusic(10);
   if (StageTimer == 3280) {
-    SceneVars[20] = 1.0;
+    SceneVars[SCENE_CLOCK_HOLD] = 1.0;
     StageTimer = 6071;
     StageSection = 4;
     SpawnEnemy(0, 220, 0, 0, 0, 0);
@@ -152,13 +153,13 @@ void Stage6() {
 void Stage7() {
   if (StageTimer == 5000 && LayerSpeedX[5] <= 1) {
     SpawnBossGroupB();
-    SceneVars[20] = 1.0;
+    SceneVars[SCENE_CLOCK_HOLD] = 1.0;
     StageTimer = 5001;
   }
   if (LayerMapRow[1] == 29 && LayerMapColumn[1] == 120 && LayerOffsetX[1] == 32) SpawnPair(61);
   if (LayerMapRow[1] == 29 && LayerMapColumn[1] == 125 && LayerOffsetX[1] == 32) SpawnPair(60);
   if (StageTimer == 7900) {
-    SceneVars[20] = 1.0;
+    SceneVars[SCENE_CLOCK_HOLD] = 1.0;
     StageTimer = 7901;
     LayerSpeedX[1] = 0;
     SpawnPair(70);
@@ -166,7 +167,7 @@ void Stage7() {
     PlayMusic(8);
   }
   if (StageTimer == 8700) {
-    SceneVars[9] = 1.0;
+    SceneVars[SCENE_CLEAR_BANNER] = 1.0;
     PlaySoundEffect(19);
     SoundHoldFrames = 20;
   }
@@ -241,7 +242,7 @@ void RunStageTimeline(Integer stage) {
 }
 
 void ClearField() {
-  ScriptVars[5] = 0;
+  ScriptVars[SCRIPT_CORES_ALIVE] = 0;
   for (Integer slot = 0; slot <= 30; ++slot) {
     EnemySlot& e = Enemies[slot];
     if (e.active == 0) continue;

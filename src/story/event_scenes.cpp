@@ -17,9 +17,9 @@ void RunEventScene(int scene, int resumed) {
   (void)resumed;
   // The end of a scene: the next stage's banner, the staff-roll run after scene 6, the title
   // after scene 7, or back to the event select.
-  SceneVars[0] = 0;
+  SceneVars[SCENE_STEP] = 0;
   GameMode = MODE_STAGE_START;
-  ScriptVars[9] = 0;
+  ScriptVars[SCRIPT_EPISODE] = 0;
   ClearSceneSlots();
   if (TestSwitches[4] == 0) {
     if (scene == 6) {
@@ -38,7 +38,7 @@ void RunEventScene(int scene, int resumed) {
 
 void RunDepartureScene(int difficulty) {
   (void)difficulty;
-  SceneVars[0] = 0;
+  SceneVars[SCENE_STEP] = 0;
   GameMode = MODE_TITLE;
   ClearSceneSlots();
   if (TestSwitches[4] == -1) GameMode = MODE_EVENT_SELECT;

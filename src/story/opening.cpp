@@ -30,7 +30,7 @@ void StretchCraft(Surface& target, int x, int y, int w, int h) {
 }  // namespace
 
 void RunOpening() {
-  double& step = SceneVars[0];
+  double& step = SceneVars[SCENE_STEP];
   switch (static_cast<int>(step)) {
     case 0:
       ClearSceneSlots();
@@ -95,12 +95,12 @@ void RunOpening() {
         LayerMapRow[1] = static_cast<Integer>(LayerMapRow[1] - 1);
         if (LayerMapRow[1] < 30) {
           LayerMapRow[1] = 30;
-          SceneVars[1] = 0;
+          SceneVars[SCENE_OPENING_HOLD] = 0;
           step = 11;
         }
       } else {
-        SceneVars[1] += 1;
-        if (SceneVars[1] > 300) step = 949;
+        SceneVars[SCENE_OPENING_HOLD] += 1;
+        if (SceneVars[SCENE_OPENING_HOLD] > 300) step = 949;
       }
       break;
     case 949:
@@ -110,7 +110,7 @@ void RunOpening() {
     case 950:
       step = 0;
       GameMode = MODE_TITLE;
-      SceneVars[1] = 0;
+      SceneVars[SCENE_OPENING_HOLD] = 0;
       ScreenCounters[0] = 0;
       CraftX() = CraftY() = CraftWidth() = CraftHeight() = 0;
       CraftFrame() = 0;

@@ -1,0 +1,47 @@
+// The platform's program-wide state: buttons, keys and joystick, the music switches and the
+// settings.
+#include "platform/platform.h"
+#include "shell/game_state.h"
+
+Integer ButtonNow[16], ButtonPrev[16];
+Long KeyCodes[4];
+Long KeyLatch[16];
+Integer StickX, StickY;
+Long JoyId = -1;
+Long JoyXLow, JoyXHigh, JoyYLow, JoyYHigh;
+Long JoyButtons;
+Long JoyButtonMask[6];
+std::bitset<256> KeysHeld;
+// Installed for the run by the shell (a choice of the run, not game state).
+ButtonSource ExtraButtonSource = nullptr;
+
+Integer MusicLoops;
+Integer SoundHoldFrames;
+
+Integer Settings[21];
+Integer SettingsFileImage[21];
+bool SettingsReady = false;
+Integer Difficulty;
+
+void VisitPlatformState(StateVisitor& v) {
+  v(ButtonNow);
+  v(ButtonPrev);
+  v(KeyCodes);
+  v(KeyLatch);
+  v(StickX);
+  v(StickY);
+  v(JoyId);
+  v(JoyXLow);
+  v(JoyXHigh);
+  v(JoyYLow);
+  v(JoyYHigh);
+  v(JoyButtons);
+  v(JoyButtonMask);
+  v(KeysHeld);
+  v(MusicLoops);
+  v(SoundHoldFrames);
+  v(Settings);
+  v(SettingsFileImage);
+  v(SettingsReady);
+  v(Difficulty);
+}

@@ -1,0 +1,141 @@
+// Saving, restoring and resetting the whole game state through the folders' state lists.
+#include "shell/game_state.h"
+
+#include <cstring>
+
+#include "render/render.h"
+#include "stage/stage.h"
+
+void VisitGameState(StateVisitor& v) {
+  VisitShellState(v);
+  VisitPlatformState(v);
+  VisitRenderState(v);
+  VisitStageState(v);
+  VisitPlayerState(v);
+  VisitEnemiesState(v);
+  VisitStoryState(v);
+  VisitFrontendState(v);
+}
+
+namespace {
+
+// Copies the live state into a GameState, reusing what it already holds.
+class Saver final : public StateVisitor {
+ public:
+  explicit Saver(GameState& s) : s_(s) {}
+  void Raw(void* data, size_t n) override {
+    if (s_.bytes.size() < at_ + n) s_.bytes.resize(at_ + n);
+    std::memcpy(s_.bytes.data() + at_, data, n);
+    at_ += n;
+  }
+  void Text(std::string& text) override {
+    if (texts_ == s_.texts.size()) s_.texts.emplace_back();
+    s_.texts[texts_++] = text;
+  }
+  void Picture(Surface& surface) override {
+    if (pictures_ == s_.pictures.size()) s_.pictures.emplace_back();
+    s_.pictures[pictures_++] = surface;
+  }
+  void Finish() {
+    s_.bytes.resize(at_);
+    s_.texts.resize(texts_);
+    s_.pictures.resize(pictures_);
+  }
+
+ private:
+  GameState& s_;
+  size_t at_ = 0, texts_ = 0, pictures_ = 0;
+};
+
+// Copies a GameState back into the live state. A state shorter than the live layout (which a
+// state saved by this program never is) leaves the rest as it is.
+class Restorer final : public StateVisitor {
+ public:
+  explicit Restorer(const GameState& s) : s_(s) {}
+  void Raw(void* data, size_t n) override {
+    if (at_ + n <= s_.bytes.size()) std::memcpy(data, s_.bytes.data() + at_, n);
+    at_ += n;
+  }
+  void Text(std::string& text) override {
+    if (texts_ < s_.texts.size()) text = s_.texts[texts_];
+    ++texts_;
+  }
+  void Picture(Surface& surface) override {
+    if (pictures_ < s_.pictures.size()) surface = s_.pictures[pictures_];
+    ++pictures_;
+  }
+
+ protected:
+  const GameState& s_;
+  size_t at_ = 0, texts_ = 0, pictures_ = 0;
+};
+
+// Like the restorer, but the working surfaces are only cleared: their sizes come from the
+// window's load and the start state has none.
+class Resetter final : public StateVisitor {
+ public:
+  explicit Resetter(const GameState& start) : values_(start) {}
+  void Raw(void* data, size_t n) override { values_.Raw(data, n); }
+  void Text(std::string& text) override { values_.Text(text); }
+  void Picture(Surface& surface) override {
+    if (&surface == &MESWI) {
+      surface.visible = false;  // it keeps its frame picture
+      return;
+    }
+    ClearSurface(surface);
+  }
+
+ private:
+  Restorer values_;
+};
+
+GameState Capture() {
+  GameState s;
+  SaveGameState(s);
+  return s;
+}
+
+// Taken before the program runs a single frame: every global still holds the value its
+// definition gives.
+const GameState START_STATE = Capture();
+
+}  // namespace
+
+void SaveGameState(GameState& state) {
+  Saver saver(state);
+  VisitGameState(saver);
+  saver.Finish();
+}
+
+void RestoreGameState(const GameState& state) {
+  // The stage's tile sheet goes with the state as its number; its pictures are the sheet's.
+  const Integer sheetShown = LoadedTileSheet;
+  Restorer restorer(state);
+  VisitGameState(restorer);
+  if (LoadedTileSheet != sheetShown) UseStageTileSheet(LoadedTileSheet);
+}
+
+void ResetGameState() {
+  Resetter resetter(START_STATE);
+  VisitGameState(resetter);
+  // The random generator's start value is its seed (its definition may run after the capture).
+  SeedRandom(1);
+}
+
+uint64_t GameStateChecksum(const GameState& state) {
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  auto add = [&h](const void* data, size_t n) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      h = (h ^ w) * 0x100000001B3ull + (h >> 29);
+    }
+    for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+  };
+  add(state.bytes.data(), state.bytes.size());
+  for (const std::string& t : state.texts) add(t.data(), t.size());
+  for (const Surface& s : state.pictures) add(s.pixels.data(), s.pixels.size() * sizeof(Colour));
+  return h;
+}
