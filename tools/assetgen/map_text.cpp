@@ -97,6 +97,65 @@ void ReadPieces(MapTexts* texts) {
   }
 }
 
+// structures.txt: the legend and the structures. Structure rows are words of any characters
+// but blanks and '#'.
+void ReadStructures(MapTexts* texts) {
+  Reader r{texts, "structures.txt", 0};
+  std::vector<std::string> lines;
+  if (!ReadLines(TextDir() + "/structures.txt", &lines)) {
+    r.Problem("cannot be read from " + TextDir());
+    return;
+  }
+  std::vector<std::string> w;
+  std::string comment;
+  StructureText* open = nullptr;
+  for (const std::string& l : lines) {
+    ++r.line;
+    SplitLine(l, &w, &comment);
+    if (w.empty()) continue;
+    if (open) {
+      if (w.size() == 1 && w[0] == "end") {
+        if (open->rows.empty()) r.Problem("structure " + open->name + " has no rows");
+        open = nullptr;
+      } else if (w.size() == 1) {
+        if (!open->rows.empty() && w[0].size() != open->rows[0].size())
+          r.Problem("structure " + open->name + ": its rows differ in length");
+        open->rows.push_back(w[0]);
+      } else {
+        r.Problem("a structure's row is one word");
+      }
+    } else if (w[0] == "legend" && w.size() == 3 && w[1].size() == 1) {
+      const char ch = w[1][0];
+      if (ch == '.' || ch == '_' || (ch >= '0' && ch <= '3')) r.Problem("legend: '" + w[1] + "' has a meaning of its own");
+      texts->legend.push_back({ch, w[2]});
+    } else if (w[0] == "structure" && w.size() == 2) {
+      texts->structures.push_back({w[1], {}, r.line});
+      open = &texts->structures.back();
+    } else {
+      r.Problem("cannot read \"" + l + "\"");
+    }
+  }
+  if (open) r.Problem("structure " + open->name + " has no end");
+}
+
+// A leg's stamp line: stamp NAME AT ANCHOR [xN STEP] [flip].
+bool ReadStamp(const std::vector<std::string>& w, int line, StampText* s) {
+  if (w.size() < 4) return false;
+  s->structure = w[1];
+  s->line = line;
+  if (!ToInt(w[2], &s->at)) return false;
+  if (w[3] == "top" || w[3] == "bottom" || w[3] == "left" || w[3] == "right") s->anchor = w[3];
+  else if (!ToInt(w[3], &s->offset)) return false;
+  size_t i = 4;
+  if (i < w.size() && w[i].size() > 1 && w[i][0] == 'x') {
+    if (i + 1 >= w.size() || !ToInt(w[i].substr(1), &s->times) || !ToInt(w[i + 1], &s->step) || s->times < 1)
+      return false;
+    i += 2;
+  }
+  if (i < w.size() && w[i] == "flip") s->flip = true, ++i;
+  return i == w.size();
+}
+
 void ReadStage(int stage, MapTexts* texts) {
   StageText st;
   st.stage = stage;
@@ -134,6 +193,12 @@ void ReadStage(int stage, MapTexts* texts) {
       if (!ToInt(w[1], &leg.nearMaterial) || !ToInt(w[2], &leg.farMaterial) ||
           !ToInt(w[3], &leg.islandMaterial))
         r.Problem("materials are three numbers");
+    } else if (where == LEG && w[0] == "stamp") {
+      StampText stamp;
+      if (!ReadStamp(w, r.line, &stamp))
+        r.Problem("a stamp is: stamp NAME AT top|bottom|left|right|ROW [xN STEP] [flip]");
+      else
+        st.legs.back().stamps.push_back(stamp);
     } else if (where == LEG && (w[0] == "hang" || w[0] == "stand")) {
       auto& list = w[0] == "hang" ? st.legs.back().hang : st.legs.back().stand;
       list.insert(list.end(), w.begin() + 1, w.end());
@@ -179,6 +244,7 @@ const MapTexts& ReadMapTexts() {
   static const MapTexts texts = [] {
     MapTexts t;
     ReadPieces(&t);
+    ReadStructures(&t);
     for (int stage = 1; stage <= 7; ++stage) ReadStage(stage, &t);
     return t;
   }();

@@ -4,11 +4,37 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct PieceText {
   std::string name;
   std::string nearSide, farSide, islands;  // sixteen characters each
+};
+
+// A structure drawn as it looks (structures.txt): one line per map row, one character per cell.
+//   .        leaves the cell as the leg made it
+//   _        open air
+//   0..3     terrain of that material of the leg's sheet (the tiler picks edges and corners)
+//   other    a decor piece, by the legend (legend CHAR NAME)
+struct StructureText {
+  std::string name;
+  std::vector<std::string> rows;
+  int line = 0;
+};
+
+// A structure set into a leg. Along a horizontal leg `at` is the map column of its left side and
+// the anchor says where its rows go in the window there: top (its first row in the window's hidden
+// top row), bottom (its last row in the hidden bottom row) or a window row; down a vertical leg
+// `at` is the map row of its top and the anchor left, right or a window column.
+struct StampText {
+  std::string structure;
+  int at = 0;
+  std::string anchor;  // top, bottom, left, right, or empty: `offset` is the window row (column)
+  int offset = 0;
+  int times = 1, step = 0;  // repeated `times`, `step` cells apart along the leg
+  bool flip = false;        // mirrored left to right
+  int line = 0;
 };
 
 // One leg of a route: the terrain along it. The leg's geometry (where the window goes) is the
@@ -18,6 +44,7 @@ struct LegText {
   std::vector<std::string> pieces;  // one per sixteen cells, in map order
   int nearMaterial = 0, farMaterial = 0, islandMaterial = 0;
   std::vector<std::string> hang, stand;  // decor under ceilings / on floors (left / right walls)
+  std::vector<StampText> stamps;
   int line = 0;
 };
 
@@ -44,11 +71,14 @@ struct StageText {
 
 struct MapTexts {
   std::vector<PieceText> pieces;
+  std::vector<StructureText> structures;
+  std::vector<std::pair<char, std::string>> legend;  // structure characters naming decor pieces
   std::vector<StageText> stages;
   std::vector<std::string> problems;  // reading errors, "file:line: what"
 };
 
 // The folder the texts are read from: --maps DIR, else the source tree's folder.
 void SetMapTextDir(const std::string& dir);
-// Reads pieces.txt and stage1.txt .. stage7.txt once; later calls return the same texts.
+// Reads pieces.txt, structures.txt and stage1.txt .. stage7.txt once; later calls return the same
+// texts.
 const MapTexts& ReadMapTexts();

@@ -67,7 +67,12 @@ constexpr SolidShape MATERIAL_SET[MEMBER_COUNT] = {
     {SIDE_TOP | SIDE_BOTTOM | SIDE_LEFT | SIDE_RIGHT, 0, 0},           // +19 lone block
 };
 
-enum Pattern : uint8_t { PAT_PLATES, PAT_MACHINE, PAT_RIBS, PAT_ARMOUR, PAT_FLESH, PAT_GROWTH };
+enum Pattern : uint8_t {
+  PAT_PLATES, PAT_MACHINE, PAT_RIBS, PAT_ARMOUR, PAT_FLESH, PAT_GROWTH,
+  PAT_HULL,    // a ship's plating: long riveted strakes, portholes in the variants
+  PAT_BLOCKS,  // quay concrete: big cast blocks, staggered, weathered
+  PAT_ROCK,    // cliff rock: strata and cracks
+};
 
 struct Material3 {
   Ramp ramp;
@@ -312,6 +317,116 @@ void FillPattern(cairo_t* cr, const Material3& m, int variant, uint32_t seed) {
       if (variant > 0) Lamp(cr, variant == 1 ? 20 : 11, variant == 1 ? 11 : 21, 2.2, RgbHex(0xf0ff90));
       break;
     }
+    case PAT_HULL: {
+      // Two strakes of plating running along the ship, rivets along their seams; the variants
+      // carry a porthole, lit or dark under a rust streak.
+      for (int k = 0; k < 2; ++k) {
+        PlateFace(cr, 0, k * 16, T, 16, r, k == 0 ? 0.3 : 0.15);
+        Groove(cr, 0, k * 16, T, k * 16, r);
+        for (int i = 0; i < 4; ++i) BoltHead(cr, 4 + i * 8, k * 16 + 3.5, 0.8, r);
+      }
+      SetColor(cr, Mix(r.base, r.shadow, 0.5));
+      cairo_rectangle(cr, 0, 31, T, 1);
+      cairo_fill(cr);
+      if (variant > 0) {
+        PathEllipse(cr, 16, 22, 6, 6);
+        SetColor(cr, r.outline);
+        cairo_fill(cr);
+        Ball(cr, 16, 22, 5, RampOf(MAT_STEEL));
+        PathEllipse(cr, 16, 22, 3.4, 3.4);
+        SetColor(cr, variant == 1 ? RgbHex(0xffd878) : RgbHex(0x182030));
+        cairo_fill(cr);
+        if (variant == 1) Glow(cr, 16, 22, 7, RgbHex(0xffc040), 0.35);
+        else {
+          SetColor(cr, RgbHex(0x8a4420), 0.55);
+          cairo_rectangle(cr, 15, 28, 2, 4);
+          cairo_fill(cr);
+        }
+        Specular(cr, 14.5, 20.5, 1.0);
+      }
+      break;
+    }
+    case PAT_BLOCKS: {
+      // Cast blocks in two courses, the lower one half a block along; aggregate specks and
+      // water stains. The variants carry a mooring ring and a drain.
+      SetColor(cr, Mix(r.shadow, r.outline, 0.4));
+      cairo_paint(cr);
+      for (int k = 0; k < 2; ++k)
+        for (int i = -1; i < 2; ++i) {
+          const double x = i * T + (k == 1 ? 16 : 0);
+          PlateFace(cr, x + 1, k * 16 + 1, T - 2, 14, r, 0.3);
+          SetColor(cr, r.light);
+          cairo_rectangle(cr, x + 1, k * 16 + 1, T - 2, 1);
+          cairo_fill(cr);
+          SetColor(cr, Mix(r.base, r.shadow, 0.6));
+          cairo_rectangle(cr, x + 1, k * 16 + 14, T - 2, 1);
+          cairo_fill(cr);
+        }
+      Wear(cr, r, seed + 7, 10);
+      SetColor(cr, RgbHex(0x303830), 0.25);  // the damp line
+      cairo_rectangle(cr, 0, 24, T, 8);
+      cairo_fill(cr);
+      if (variant == 1) {
+        PathEllipse(cr, 16, 9, 4.5, 4.5);
+        cairo_set_line_width(cr, 1.8);
+        SetColor(cr, RgbHex(0x3a2a20));
+        cairo_stroke(cr);
+        BoltHead(cr, 16, 4.5, 1.4, RampOf(MAT_RUST));
+      } else if (variant == 2) {
+        SetColor(cr, r.outline);
+        cairo_rectangle(cr, 20, 18, 7, 5);
+        cairo_fill(cr);
+        SetColor(cr, RgbHex(0x8a4420), 0.5);
+        cairo_rectangle(cr, 21, 23, 5, 9);
+        cairo_fill(cr);
+      }
+      break;
+    }
+    case PAT_ROCK: {
+      // Rock of the cliff: broken faces in a pattern that wraps at the tile's sides (the
+      // nearest of a few seeds, measured round the tile), each face lit by its own slope, dark
+      // cracks where two faces meet; the variants show an ore seam and a bore scar.
+      Rng rng(seed + 11);
+      struct Face { double x, y, tone, nx, ny; };
+      std::vector<Face> faces;
+      for (int i = 0; i < 8; ++i)  // in courses, like the beds of a cliff
+        faces.push_back({rng.Between(0, T), (i % 4) * 8 + rng.Between(1, 7), rng.Between(-0.3, 0.3),
+                         rng.Between(-1, 1), rng.Between(-1, 1)});
+      auto wrapDist = [](double a, double b) {
+        double d = std::fabs(a - b);
+        return std::min(d, T - d);
+      };
+      for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) {
+          double best = 1e9, second = 1e9;
+          int k = 0;
+          for (int i = 0; i < static_cast<int>(faces.size()); ++i) {
+            const double d = std::hypot(0.55 * wrapDist(x + 0.5, faces[i].x), 1.5 * wrapDist(y + 0.5, faces[i].y));
+            if (d < best) second = best, best = d, k = i;
+            else if (d < second) second = d;
+          }
+          const Face& f = faces[k];
+          const double lit = Lit(f.nx, f.ny) * 0.35 + f.tone;
+          Rgb c = lit > 0.25 ? r.light : lit > -0.05 ? r.base : lit > -0.3 ? Mix(r.base, r.shadow, 0.5) : r.shadow;
+          if (second - best < 0.9) c = Mix(r.shadow, r.outline, 0.6);  // a crack
+          else if (second - best < 1.8) c = Mix(c, r.shadow, 0.45);
+          else if (second - best < 2.8 && f.ny < 0) c = Mix(c, r.highlight, 0.3);  // a lit lip
+          SetColor(cr, c);
+          cairo_rectangle(cr, x, y, 1, 1);
+          cairo_fill(cr);
+        }
+      if (variant == 1) {
+        for (int i = 0; i < 3; ++i) Lamp(cr, 9 + i * 7, 20 - i * 3, 1.2, RgbHex(0x9ad8ff));
+      } else if (variant == 2) {
+        for (int i = 0; i < 3; ++i) {
+          cairo_arc(cr, 16, 40, 14 + i * 5, M_PI * 1.15, M_PI * 1.85);
+          SetColor(cr, r.shadow);
+          cairo_set_line_width(cr, 1.5);
+          cairo_stroke(cr);
+        }
+      }
+      break;
+    }
   }
 }
 
@@ -364,27 +479,53 @@ void DrawSolidTile(cairo_t* cr, const Material3& m, const SolidShape& s, uint32_
 
 // ---- numbered plates: the route markers, read like a seven-segment counter ----
 
-// A front plate: the whole tile is solid (it sits inside terrain), a dark window shows the digit.
-void FrontDigitPlate(cairo_t* cr, int digit, const Ramp& frame) {
+// A socket: the bay a machinery panel (map cells 190..199) sits in. The panel covers the whole
+// tile; the socket shows when there is no panel to draw (the effect table full), as an empty
+// housing in the same frame.
+void DrawSocket(cairo_t* cr, const Ramp& frame, bool organic) {
+  if (organic) {  // a machine grown into the flesh: a swollen lip round a dark hollow
+    SetColor(cr, Mix(frame.shadow, frame.outline, 0.5));
+    cairo_paint(cr);
+    PathRoundRect(cr, 0.5, 0.5, T - 1, T - 1, 9);
+    ShadeVolume(cr, frame, 1.0);
+    PathRoundRect(cr, 4, 4, T - 8, T - 8, 6);
+    SetColor(cr, RgbHex(0x160a14));
+    cairo_fill(cr);
+    Glow(cr, 16, 17, 10, RgbHex(0xff3060), 0.35);
+    return;
+  }
   Bevelled(cr, 0, 0, T, T, 2, frame);
-  cairo_rectangle(cr, 6, 3, 20, 26);
-  SetColor(cr, RgbHex(0x0c0e14));
+  cairo_rectangle(cr, 4, 4, T - 8, T - 8);
+  SetColor(cr, RgbHex(0x0e121c));
   cairo_fill_preserve(cr);
   OutlinePath(cr, frame.outline, 1);
-  Glow(cr, 16, 16, 12, RgbHex(0xff9020), 0.35);
-  SevenSegments(cr, digit, 9, 6, RgbHex(0xffd040), RgbHex(0x3a2810));
+  SetColor(cr, Mix(frame.shadow, RgbHex(0x0e121c), 0.5));  // the bay's lit far wall
+  cairo_rectangle(cr, 5, T - 7, T - 10, 2);
+  cairo_rectangle(cr, T - 7, 5, 2, T - 10);
+  cairo_fill(cr);
+  for (int i = 0; i < 4; ++i) BoltHead(cr, 2.5 + (i % 2) * 27, 2.5 + (i / 2) * 27, 1.0, frame);
+  for (int i = 0; i < 3; ++i) {  // loose cable ends where the panel's leads were
+    SetColor(cr, i == 1 ? RgbHex(0xc03020) : RgbHex(0x404858));
+    cairo_rectangle(cr, 11 + i * 4, 8, 2, 5 + i * 2);
+    cairo_fill(cr);
+  }
 }
 
 struct StageSheet {
   int index;
   Material3 sets[SHEET_MATERIALS];
   int setCount;
-  std::vector<Decor> decor;  // decor pieces, taken in turn wherever the layout puts decor
-  bool alien;
+  int members[SHEET_MATERIALS];  // how many members of each set the sheet has room for, 20 = all
+  std::vector<Decor> decor;      // decor pieces, taken in turn wherever the layout puts decor
+  std::vector<int> panels;       // the panel cells (190..199) whose sockets the sheet draws
+  Ramp socketFrame;
+  Ramp decorRamp;                // the colours of its decor pieces
+  bool organic;                  // sockets grown into flesh
 };
 
 Material3 M(const Ramp& r, Pattern p, bool organic = false) { return {r, p, organic}; }
 
+// clang-format off
 const std::vector<StageSheet>& StageSheets() {
   static const std::vector<StageSheet> sheets = [] {
     const Ramp& steel = RampOf(MAT_STEEL);
@@ -395,23 +536,40 @@ const std::vector<StageSheet>& StageSheets() {
     const Ramp hullBlue = RampAround(RgbHex(0x4a80c0));
     const Ramp bone = RampAround(RgbHex(0xc8b890));
     const Ramp redFlesh = RampAround(RgbHex(0xb04068));
+    const Ramp concrete = RampAround(RgbHex(0x8a8c88));
+    const Ramp cliff = RampAround(RgbHex(0x7a6450));
     return std::vector<StageSheet>{
-        {1, {M(steel, PAT_PLATES), M(olive, PAT_MACHINE), M(hullBlue, PAT_PLATES), M(rust, PAT_PLATES)}, 4,
+        // the station of stage 7 and the bosses' sheet
+        {1, {M(steel, PAT_PLATES), M(olive, PAT_MACHINE), M(hullBlue, PAT_PLATES), M(rust, PAT_PLATES)}, 4, {20, 20, 20, 20},
          {DECOR_PIPE_H, DECOR_PIPE_V, DECOR_PIPE_CROSS, DECOR_VENT, DECOR_LAMP, DECOR_GIRDER_H,
-          DECOR_GIRDER_V, DECOR_BOLT_BLOCK, DECOR_GRATE}, false},
-        {2, {M(hullBlue, PAT_PLATES), M(rust, PAT_MACHINE), M(steel, PAT_ARMOUR)}, 3,
-         {DECOR_PIPE_H, DECOR_PIPE_V, DECOR_PIPE_CROSS, DECOR_VENT, DECOR_LAMP, DECOR_GIRDER_H}, false},
-        {3, {M(steel, PAT_RIBS), M(olive, PAT_PLATES)}, 2,
-         {DECOR_LADDER, DECOR_PIPE_V, DECOR_LAMP, DECOR_GIRDER_V}, false},
-        {4, {M(olive, PAT_ARMOUR), M(steel, PAT_PLATES), M(rust, PAT_MACHINE)}, 3,
-         {DECOR_DOOR, DECOR_HAZARD, DECOR_ANTENNA, DECOR_LAMP, DECOR_VENT, DECOR_PIPE_H}, false},
-        {5, {M(violet, PAT_FLESH, true), M(green, PAT_GROWTH, true), M(redFlesh, PAT_FLESH, true), M(bone, PAT_ARMOUR, true)}, 4,
+          DECOR_GIRDER_V, DECOR_BOLT_BLOCK, DECOR_GRATE, DECOR_ANTENNA},
+         {190, 191, 192, 193, 194, 195, 196, 197, 198}, steel, steel, false},
+        // Port Sable: quay concrete, ship hulls, the rust of the sheds
+        {2, {M(concrete, PAT_BLOCKS), M(hullBlue, PAT_HULL), M(rust, PAT_MACHINE)}, 3, {20, 20, 13},
+         {DECOR_GIRDER_H, DECOR_GIRDER_V, DECOR_CABLE, DECOR_HOOK, DECOR_BOLLARD, DECOR_CRANE_CAB,
+          DECOR_CONTAINER, DECOR_CONTAINER_B, DECOR_LAMP, DECOR_VENT, DECOR_PIPE_H, DECOR_LADDER,
+          DECOR_HAZARD},
+         {190, 194, 195}, steel, RampAround(RgbHex(0xd89a28)), false},
+        // the bore: the cliff's rock and the shaft's steel rings
+        {3, {M(cliff, PAT_ROCK, true), M(steel, PAT_RIBS)}, 2, {20, 20},
+         {DECOR_LADDER, DECOR_LAMP, DECOR_PIPE_V, DECOR_CABLE, DECOR_GIRDER_H, DECOR_GIRDER_V},
+         {190, 197, 198}, steel, steel, false},
+        // the fortress
+        {4, {M(olive, PAT_ARMOUR), M(steel, PAT_PLATES), M(rust, PAT_MACHINE)}, 3, {20, 20, 13},
+         {DECOR_DOOR, DECOR_HAZARD, DECOR_ANTENNA, DECOR_LAMP, DECOR_VENT, DECOR_PIPE_H,
+          DECOR_PORTCULLIS, DECOR_SEARCHLIGHT, DECOR_BANNER, DECOR_GIRDER_H, DECOR_GIRDER_V,
+          DECOR_LADDER, DECOR_GRATE},
+         {190, 194, 195}, olive, olive, false},
+        // the living core
+        {5, {M(violet, PAT_FLESH, true), M(green, PAT_GROWTH, true), M(redFlesh, PAT_FLESH, true), M(bone, PAT_ARMOUR, true)}, 4, {20, 20, 20, 20},
          {DECOR_POD, DECOR_EYE, DECOR_VEIN_H, DECOR_VEIN_V, DECOR_BUBBLES, DECOR_SPIKE_UP,
-          DECOR_SPIKE_DOWN, DECOR_POD, DECOR_EYE}, true},
+          DECOR_SPIKE_DOWN, DECOR_TOOTH_UP, DECOR_TOOTH_DOWN, DECOR_POLYP, DECOR_TENDRIL},
+         {190, 192, 193, 196}, redFlesh, violet, true},
     };
   }();
   return sheets;
 }
+// clang-format on
 
 const StageSheet* FindStageSheet(int index) {
   for (const StageSheet& s : StageSheets())
@@ -428,37 +586,44 @@ std::vector<int> TilesOfSheet(int columns, int rows) {
   return tiles;
 }
 
+// The tile the game shows under panel cell v (190..199): the numbers are the game's own.
+int PanelTile(int v) {
+  static constexpr int TILES[PANEL_CELLS] = {34, 35, 36, 37, 6, 5, 19, 43, 53, 16};
+  return v >= 190 && v <= 199 ? TILES[v - 190] : -1;
+}
+
 // What each tile of a sheet shows.
 struct TileRole {
-  enum Kind { EMPTY, DECOR, SOLID, DIGIT } kind = EMPTY;
-  int set = 0, member = 0;  // SOLID
+  enum Kind { EMPTY, DECOR, SOLID, SOCKET } kind = EMPTY;
+  int set = 0, member = 0;     // SOLID
   Decor decor = DECOR_PIPE_H;  // DECOR
-  int digit = 0;              // DIGIT
+  int panel = 0;               // SOCKET: the panel cell
 };
 
-// Layout of a stage sheet: tile 0 empty, the rest of the first column decor, then the material
-// sets of twenty tiles each on the tiles that follow in number order, then decor again; the last
-// ten tiles are the numbered plates 0..9, which take the place of whatever would be there.
+// Layout of a stage sheet: tile 0 empty, the sockets on the numbers of their panels, the rest of
+// the first column decor, then the members of the material sets in number order (a set the sheet
+// has no room for in full stops after its first members), then decor again on what is left.
 std::vector<std::pair<int, TileRole>> SheetRoles(const StageSheet& s, int columns, int rows) {
-  const std::vector<int> tiles = TilesOfSheet(columns, rows);
-  const size_t plates = tiles.size() - 10;
   std::vector<std::pair<int, TileRole>> roles;
-  int decor = 0;
-  for (size_t i = 0; i < tiles.size(); ++i) {
+  int decor = 0, set = 0, member = 0;
+  for (int tile : TilesOfSheet(columns, rows)) {
     TileRole role;
-    const size_t setIndex = i - static_cast<size_t>(rows);
-    if (i >= plates) {
-      role.kind = TileRole::DIGIT;
-      role.digit = static_cast<int>(i - plates);
-    } else if (i >= static_cast<size_t>(rows) && setIndex < static_cast<size_t>(s.setCount) * MEMBER_COUNT) {
+    for (int v : s.panels)
+      if (PanelTile(v) == tile) role.kind = TileRole::SOCKET, role.panel = v;
+    if (role.kind == TileRole::SOCKET || tile == 0) {
+      roles.push_back({tile, role});
+      continue;
+    }
+    while (set < s.setCount && member >= s.members[set]) ++set, member = 0;
+    if (tile >= 10 && set < s.setCount) {
       role.kind = TileRole::SOLID;
-      role.set = static_cast<int>(setIndex / MEMBER_COUNT);
-      role.member = static_cast<int>(setIndex % MEMBER_COUNT);
-    } else if (i > 0) {
+      role.set = set;
+      role.member = member++;
+    } else {
       role.kind = TileRole::DECOR;
       role.decor = s.decor[decor++ % s.decor.size()];
     }
-    roles.push_back({tiles[i], role});
+    roles.push_back({tile, role});
   }
   return roles;
 }
@@ -474,7 +639,7 @@ void SheetSize(int index, int* columns, int* rows) {
 
 void DrawStageSheet(Canvas& canvas, const StageSheet& s) {
   cairo_t* cr = canvas.cr();
-  const Ramp decorRamp = s.sets[0].ramp;
+  const Ramp& decorRamp = s.decorRamp;
   for (const auto& [tile, role] : SheetRoles(s, canvas.width() / T, canvas.height() / T)) {
     switch (role.kind) {
       case TileRole::EMPTY:
@@ -488,8 +653,8 @@ void DrawStageSheet(Canvas& canvas, const StageSheet& s) {
         InTile(cr, tile, [&] { DrawSolidTile(cr, s.sets[role.set], shape, seed); });
         break;
       }
-      case TileRole::DIGIT:
-        InTile(cr, tile, [&] { FrontDigitPlate(cr, role.digit, s.sets[0].ramp); });
+      case TileRole::SOCKET:
+        InTile(cr, tile, [&] { DrawSocket(cr, s.socketFrame, s.organic); });
         break;
     }
   }
@@ -506,6 +671,7 @@ StageSheetLayout StageSheetLayoutOf(int index) {
   for (auto& set : layout.material)
     for (int& t : set) t = -1;
   for (int& t : layout.decor) t = -1;
+  for (int& t : layout.socket) t = -1;
   const StageSheet* s = FindStageSheet(index);
   if (!s) return layout;
   SheetSize(index, &layout.columns, &layout.rows);
@@ -513,7 +679,7 @@ StageSheetLayout StageSheetLayoutOf(int index) {
   for (const auto& [tile, role] : SheetRoles(*s, layout.columns, layout.rows)) {
     if (role.kind == TileRole::SOLID) layout.material[role.set][role.member] = tile;
     if (role.kind == TileRole::DECOR && layout.decor[role.decor] < 0) layout.decor[role.decor] = tile;
-    if (role.kind == TileRole::DIGIT) layout.digit[role.digit] = tile;
+    if (role.kind == TileRole::SOCKET) layout.socket[role.panel - 190] = tile;
   }
   return layout;
 }

@@ -142,6 +142,147 @@ void DrawDecor(cairo_t* cr, Decor d, const Ramp& r) {
       Bevelled(cr, 0, up ? T - 4 : 0, T, 4, 1, rust);
       break;
     }
+    case DECOR_CABLE:
+      Cylinder(cr, 14, 0, 4, T, false, steel);
+      break;
+    case DECOR_HOOK: {
+      Cylinder(cr, 14, 0, 4, 7, false, steel);
+      Bevelled(cr, 9, 6, 14, 7, 1, r);  // the hook block
+      cairo_arc(cr, 16, 17, 3.5, -M_PI * 0.5, M_PI * 1.1);
+      SetColor(cr, steel.outline);
+      cairo_set_line_width(cr, 3);
+      cairo_stroke_preserve(cr);
+      SetColor(cr, steel.light);
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke(cr);
+      for (double x : {9.0, 23.0}) {  // the slings
+        cairo_move_to(cr, 16, 20);
+        cairo_line_to(cr, x, 23);
+        SetColor(cr, RgbHex(0x302820));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+      }
+      Bevelled(cr, 5, 23, 22, 9, 1.5, RampOf(MAT_RUST));  // a crate
+      SetColor(cr, RampOf(MAT_RUST).shadow);
+      cairo_rectangle(cr, 15.5, 24, 1, 7);
+      cairo_fill(cr);
+      break;
+    }
+    case DECOR_BOLLARD: {
+      const Ramp iron = RampAround(RgbHex(0x3a4048));
+      Bevelled(cr, 7, 26, 18, 6, 1, iron);
+      Block(cr, 10, 14, 12, 13, 2, iron);
+      Ellipsoid(cr, 16, 14, 8, 4, iron);
+      cairo_move_to(cr, -1, 27);  // a hawser thrown over it
+      cairo_curve_to(cr, 6, 20, 10, 17, 16, 18);
+      cairo_curve_to(cr, 22, 19, 26, 24, 33, 22);
+      SetColor(cr, RgbHex(0x5a4428));
+      cairo_set_line_width(cr, 3);
+      cairo_stroke_preserve(cr);
+      SetColor(cr, RgbHex(0xb89a60));
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke(cr);
+      break;
+    }
+    case DECOR_CRANE_CAB: {
+      Bevelled(cr, 0, 0, T, 6, 1, r);  // the jib it hangs from
+      Bevelled(cr, 4, 6, 24, 22, 2, r);
+      cairo_rectangle(cr, 8, 10, 16, 9);
+      SetColor(cr, RgbHex(0x10202c));
+      cairo_fill(cr);
+      cairo_rectangle(cr, 9, 11, 14, 7);
+      SetColor(cr, RgbHex(0xffe090));
+      cairo_fill(cr);
+      Glow(cr, 16, 14, 9, RgbHex(0xffc050), 0.4);
+      SetColor(cr, RgbHex(0x5a4a30));
+      cairo_rectangle(cr, 15.5, 11, 1, 7);
+      cairo_fill(cr);
+      Lamp(cr, 26, 26, 1.6, RgbHex(0xff4020));
+      break;
+    }
+    case DECOR_CONTAINER:
+    case DECOR_CONTAINER_B: {
+      const Ramp box = d == DECOR_CONTAINER ? RampAround(RgbHex(0xa84830)) : RampAround(RgbHex(0x3a8a8a));
+      Bevelled(cr, 0, 1, T, T - 1, 1.5, box);
+      for (int i = 0; i < 6; ++i) {  // corrugation
+        SetColor(cr, box.shadow);
+        cairo_rectangle(cr, 4 + i * 4.5, 4, 1.5, T - 8);
+        cairo_fill(cr);
+        SetColor(cr, box.light);
+        cairo_rectangle(cr, 5.5 + i * 4.5, 4, 1, T - 8);
+        cairo_fill(cr);
+      }
+      for (int i = 0; i < 4; ++i) {  // corner castings
+        SetColor(cr, box.outline);
+        cairo_rectangle(cr, (i % 2) * 27 + 1, (i / 2) * 25 + 2, 4, 4);
+        cairo_fill(cr);
+      }
+      break;
+    }
+    case DECOR_PORTCULLIS: {
+      const Ramp iron = RampAround(RgbHex(0x4a4a50));
+      for (int i = 0; i < 4; ++i) Cylinder(cr, 2 + i * 8, 0, 4, T, false, iron);
+      Bevelled(cr, 0, 13, T, 5, 1, iron);
+      break;
+    }
+    case DECOR_SEARCHLIGHT: {
+      Bevelled(cr, 12, 0, 8, 8, 1, r);  // the bracket
+      Cylinder(cr, 14, 7, 4, 6, false, steel);
+      Volume(cr, {6, 12, 26, 12, 29, 24, 3, 24}, steel);  // the lamp's barrel, tilted down
+      PathEllipse(cr, 16, 24, 12, 3.5);
+      SetColor(cr, RgbHex(0xfff4c0));
+      cairo_fill(cr);
+      Glow(cr, 16, 26, 12, RgbHex(0xfff0a0), 0.55);
+      break;
+    }
+    case DECOR_BANNER: {
+      const Ramp cloth = RampAround(RgbHex(0x8a1c24));
+      Cylinder(cr, 0, 1, T, 4, true, RampOf(MAT_GOLD));
+      Volume(cr, {4, 4, 28, 4, 28, 30, 16, 25, 4, 30}, cloth);
+      Ball(cr, 16, 14, 5, RampOf(MAT_CORE));  // ZURAR's eye
+      PathEllipse(cr, 16, 14, 1.4, 3.6);
+      SetColor(cr, RgbHex(0x200404));
+      cairo_fill(cr);
+      break;
+    }
+    case DECOR_TOOTH_UP:
+    case DECOR_TOOTH_DOWN: {
+      const bool up = d == DECOR_TOOTH_UP;
+      const Ramp enamel = RampAround(RgbHex(0xe8dcc0));
+      const double base = up ? T : 0, tip = up ? 1 : T - 1;
+      Volume(cr, {3, base, 10, (base + tip) / 2, 15, tip, 21, (base * 2 + tip) / 3, 29, base}, enamel);
+      Ellipsoid(cr, 16, base, 16, 5, RampAround(RgbHex(0xa03050)));  // the gum
+      break;
+    }
+    case DECOR_POLYP: {
+      cairo_move_to(cr, 16, T);
+      cairo_curve_to(cr, 12, 24, 20, 18, 16, 12);
+      SetColor(cr, r.outline);
+      cairo_set_line_width(cr, 6);
+      cairo_stroke_preserve(cr);
+      SetColor(cr, r.light);
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+      Ellipsoid(cr, 16, 10, 8, 7, r);
+      Lamp(cr, 16, 10, 3.8, RgbHex(0xb0ff70));
+      Ellipsoid(cr, 16, T - 2, 9, 3, r);
+      break;
+    }
+    case DECOR_TENDRIL: {
+      cairo_move_to(cr, 16, 0);
+      cairo_curve_to(cr, 24, 10, 8, 20, 16, T);
+      SetColor(cr, r.outline);
+      cairo_set_line_width(cr, 7);
+      cairo_stroke_preserve(cr);
+      SetColor(cr, r.base);
+      cairo_set_line_width(cr, 4);
+      cairo_stroke_preserve(cr);
+      SetColor(cr, r.highlight);
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke(cr);
+      for (double y : {8.0, 20.0}) Lamp(cr, y < 10 ? 19 : 13, y, 1.4, RgbHex(0xff70b0));
+      break;
+    }
     case DECOR_COUNT:
       break;
   }
