@@ -212,6 +212,18 @@ Image DrawLegStrip(const Leg& leg, const std::vector<uint8_t>& front, const Shee
         Line(&out, s * (across * H + gap) + off, along * H, s * (across * H + gap) + off,
              along * H + H - 1, 220, 40, 40);
     }
+    // Coordinates: the cell number along the leg every fourth cell, across it every other cell
+    // at the start of each strip (map rows or columns as the map names them, 0..255).
+    auto number = [&](int x, int y, int n) {
+      n &= 255;
+      for (int k = 0, d = 100; d > 0; d /= 10, ++k) Digit(&out, x + k * 4, y, 1, n / d % 10, 140, 230, 255);
+    };
+    const int stripBase = s * (across * H + gap);
+    if ((a & 3) == 0)
+      leg.axis == ACROSS ? number(along * H + 2, stripBase + 1, a) : number(stripBase + 1, along * H + 2, a);
+    if (along == 0)
+      for (int b = b0; b <= b1; b += 2)
+        leg.axis == ACROSS ? number(2, stripBase + (b - b0) * H + 5, b) : number(stripBase + (b - b0) * H + 2, 9, b);
     if ((a & 15) == 0) {
       if (leg.axis == ACROSS)
         Line(&out, along * H, s * (across * H + gap), along * H,

@@ -199,6 +199,7 @@ const std::vector<Leg>& Legs() {
 const std::vector<Tie>& Ties() {
   static const std::vector<Tie> ties = {
     {ST1, 209, 89, -1, 88},
+    {ST2, 211, -1, 0, 29},  // out of the harbour into the sheds: the screen is relabelled
     {ST2, 90, 29, 149, 53},
     {ST3, 14, 0, 14, 15},  // the loop first: it rewrites two columns the jump copies
     {ST3, -1, 0, 14, 225},

@@ -290,7 +290,10 @@ void PlacePlacements(MapId map, Layout* layout) {
       LayoutCell& cell = layout->At(c, r);
       const PlacementKind kind = KindOfPlacement(p.value);
       if (kind == PLACE_BAD) { fail("no object of the game is made from this value"); continue; }
-      if (cell.kind == FIXED) { fail("the cell is taken by another placement"); continue; }
+      if (cell.kind == FIXED) {
+        fail(cell.tile >= 100 ? "the cell is taken by another placement" : "a decor piece is there");
+        continue;
+      }
       // Stages 1 and 6 fly through empty windows of their own: open air, no legs.
       const bool air = InRects(EmptyAreas(), map, c, r);
       if (cell.leg < 0 && !air) { fail("no route passes the cell"); continue; }
@@ -560,7 +563,8 @@ void CheckFrontMap(MapId map, const Layout& layout, const std::vector<uint8_t>& 
             Problem("%s: window (%d,%d) differs from (%d,%d) at +(%d,%d)", file, t.dstColumn,
                     t.dstRow, t.srcColumn, t.srcRow, i, j);
   // Flyable: along every leg, the ship's reach in the window where x is centred keeps a free run
-  // of six cells or more, and the runs of neighbouring cells overlap by three.
+  // of three cells or more (the ship is one cell high, and narrows are meant to be tight), and
+  // the runs of neighbouring cells overlap by two. The route test holds the finer line.
   for (const Leg& leg : legs) {
     if (leg.map != map) continue;
     const LegFrame f(leg);
@@ -577,13 +581,13 @@ void CheckFrontMap(MapId map, const Layout& layout, const std::vector<uint8_t>& 
         const int runHi = b - 1;
         const int overlap =
             prevHi < prevLo ? 99 : std::min(runHi, prevHi) - std::max(runLo, prevLo) + 1;
-        if (runHi - runLo + 1 >= 6 && overlap > bestOverlap)
+        if (runHi - runLo + 1 >= 3 && overlap > bestOverlap)
           bestLo = runLo, bestHi = runHi, bestOverlap = overlap;
         runLo = -1;
       }
       if (bestHi < bestLo)
-        Problem("%s leg %s: fewer than 6 free cells at %d", file, leg.name, x);
-      else if (bestOverlap < 3)
+        Problem("%s leg %s: fewer than 3 free cells at %d", file, leg.name, x);
+      else if (bestOverlap < 2)
         Problem("%s leg %s: no way from %d to %d", file, leg.name, x - 1, x);
       prevLo = bestLo, prevHi = bestHi;
     }
