@@ -110,14 +110,14 @@ enum BackTileGroup : uint8_t {
   BACK_CITY_TOP = 60,     // 60..64 roofs against the sky, 65..69 blocks
   BACK_CITY = 70,         // more city blocks
   BACK_ROCK = 80,         // 80..83 peaks against the sky, 84..89 rock
-  BACK_CAVE = 90,         // 90..94 ceilings with stalactites, 95..99 floors
+  BACK_NIGHT_SKY = 90,    // 90..97 night sky rows, top to the horizon; 98 far peaks, 99 their foot
   BACK_MACHINE = 100,     // 100..109 machinery
-  BACK_DIGIT = 110,       // 110..119 numbered plates 0..9, the route markers of the back layer
+  BACK_HORIZON = 110,     // 110..114 islands on the sea's horizon, 115..119 Port Sable burning
   BACK_NEBULA = 120,      // space with nebula
   BACK_PLANET = 130,      // a planet over 3x3 tiles: 130 + 10i + j for column i, row j (0..2)
   BACK_DEBRIS = 133,      // space debris: 133..139, 143..149, 153..159
   BACK_ALIEN = 160,       // 160..179 alien flesh, seen from afar
-  BACK_UNDERWATER = 180,  // 180..189 water, weed from 186
+  BACK_MOON = 180,        // 180..183 crater rims on the dark moon, 184..188 its dust, 189 the wound
   BACK_NIGHT_CITY = 190,  // 190..194 night skyline, 195..199 blocks
 };
 

@@ -28,120 +28,109 @@ namespace mapgen {
 
 namespace {
 
-enum Terrain {
-  TERRAIN_SEA,
-  TERRAIN_FOREST,
-  TERRAIN_HILLS,
-  TERRAIN_CITY,
-  TERRAIN_ROCK,
-  TERRAIN_COUNT
-};
-
-struct TerrainTiles {
-  int horizon, horizonVariants;  // the row where land meets the sky
-  int fill, fillVariants;        // the rows below it
-};
-
-constexpr TerrainTiles TERRAIN_TILES[TERRAIN_COUNT] = {
-    {BACK_SEA, 1, BACK_SEA + 1, 9},   {BACK_FOREST, 4, BACK_FOREST + 4, 6},
-    {BACK_HILL, 4, BACK_HILL + 4, 6}, {BACK_CITY_TOP, 5, BACK_CITY_TOP + 5, 15},
-    {BACK_ROCK, 4, BACK_ROCK + 4, 6},
-};
-
-// Sky down to a horizon at row `horizon`, land below; k rows below the top of the sky.
-int SkyOverLand(Terrain terrain, int k, int c, int r) {
-  const TerrainTiles& t = TERRAIN_TILES[terrain];
-  const uint32_t h = CellHash(c, r);
-  if (k == 9) return t.horizon + static_cast<int>(h % t.horizonVariants);
-  if (k > 9) {
-    if (terrain == TERRAIN_SEA)  // deeper going down
-      return std::min(t.fill + (k - 10) * 2 + static_cast<int>(h % 2), t.fill + t.fillVariants - 1);
-    return t.fill + static_cast<int>(h % t.fillVariants);
+// Stage 1, the sea off the coast. The three parallax bands are cut from the window as it is
+// painted at the start (columns 0..14, wrapping every 480 pixels), the rushing sea below them is
+// the back layer itself from row 9 down; so the horizon lies in row 8, which only the lowest band
+// shows: islands stand on it, slow and small, the near cloud banks race along the top rows, and
+// the sea from row 9 is water only (a horizon there would show twice).
+int Stage1Clouds(int c, int k) {
+  const int cc = (c % 15 + 15) % 15;
+  if (k == 2) {  // the near bank under the cloud deck: long heaps
+    static const int BANK[15] = {0, 1, 2, 1, 2, 3, -1, 4, -1, 0, 1, 2, 3, -1, -1};
+    return BANK[cc] < 0 ? -1 : BACK_CLOUD + BANK[cc];
   }
-  if (k < 0) return BACK_SKY;
-  return BACK_SKY + k;
-}
-
-// Cloud banks over sky rows 4 and 6, repeating every 15 columns (the stage-1 loops and the
-// parallax bands, which wrap every 480 pixels, both need that).
-int Clouds(int c, int k) {
-  if (k != 4 && k != 6) return -1;
-  const int piece = ((c + (k == 4 ? 3 : 10)) % 15 + 15) % 15;
-  const int base = BACK_CLOUD + (k == 4 ? 0 : 5);
-  if (piece < 4) return base + piece;
-  if (piece == 9 && k == 4) return base + 4;
+  if (k == 4) {  // broken cloud below it
+    static const int BROKEN[15] = {-1, 4, -1, -1, 0, 1, 3, -1, -1, -1, 4, -1, 0, 3, -1};
+    return BROKEN[cc] < 0 ? -1 : BACK_CLOUD + 5 + BROKEN[cc];
+  }
   return -1;
 }
 
-// Stage 1: sky, clouds, and the sea rushing by in the strip below the horizon (row 9).
 int Stage1Sea(int c, int r) {
-  const int k = r == 255 ? -1 : r;
-  if (const int cloud = Clouds(c, k); cloud >= 0) return cloud;
-  if (k < 9) return BACK_SKY + std::max(k, 0);
-  if (k == 9) return BACK_SEA;
+  const int k = r == 255 ? -1 : r, cc = (c % 15 + 15) % 15;
+  if (const int cloud = Stage1Clouds(c, k); cloud >= 0) return cloud;
+  if (k < 8) return BACK_SKY + std::clamp(k + 2, 0, 9);
+  if (k == 8) {  // the coast's islands far off on the horizon
+    static const int ISLES[15] = {-1, -1, -1, 0, 1, 2, 3, -1, -1, -1, -1, 4, -1, -1, -1};
+    return ISLES[cc] < 0 ? BACK_SEA : BACK_HORIZON + ISLES[cc];
+  }
   // The sea's glints repeat every 3 columns: the loops jump 9 and 30 columns.
-  return std::min(BACK_SEA + 1 + (k - 10) * 2 + ((c % 3 + 3) % 3 == 0 ? 1 : 0), BACK_SEA + 9);
+  return std::min(BACK_SEA + 1 + (k - 9) * 2 + ((c % 3 + 3) % 3 == 0 ? 1 : 0), BACK_SEA + 9);
 }
 
 // Stage 1's boss: the coast city, horizon at row 39, repeating every 15 columns.
 int Stage1Base(int c, int r) {
   const int k = r - 30, cc = (c % 15 + 15) % 15;
-  if (const int cloud = Clouds(c, k); cloud >= 0) return cloud;
-  if (k < 9) return BACK_SKY + std::max(k, 0);
+  if (const int cloud = Stage1Clouds(c, k + 2); cloud >= 0 && k < 5) return cloud;
+  if (k < 9) return BACK_SKY + std::clamp(k + 1, 0, 9);
   if (k == 9) return BACK_CITY_TOP + cc % 5;
   return BACK_CITY_TOP + 5 + (cc * 7 + r) % 15;
 }
 
-// Stage 2: a night coast; the strip shows rows 82..83 and the bands rows 84..89 (the sea).
+// Stage 2, Port Sable at night: the strip shows rows 82..83, the harbour burning across the bay
+// against the dark; the bands rows 84..89, the sea (everything repeats every 15 columns).
 int Stage2Sea(int c, int r) {
   const int cc = (c % 15 + 15) % 15;
   if (r <= 82) return BACK_SPACE + (cc * 5 + r) % 10;
-  if (r == 83) return BACK_NIGHT_CITY + cc % 5;
+  if (r == 83) {
+    static const int HARBOUR[15] = {5, 6, 9, 8, 5, 7, 6, 9, 5, 8, 6, 6, 7, 9, 8};
+    return BACK_HORIZON + HARBOUR[cc];
+  }
   return BACK_SEA + std::min(9, 1 + (r - 84) + (cc % 3 == 0 && r < 88 ? 1 : 0));
 }
 
-// Stage 3: the tower's inner wall, repeating every 15 rows for the climb's loop.
+// Stage 3: the bore's far wall, rock with rings of machinery round it every fifteen rows (the
+// shaft's loop repeats every 15 rows), a lamp here and there.
 int Stage3Tower(int c, int r) {
-  const int rr = ((r - 0) % 15 + 15) % 15;
-  return BACK_MACHINE + static_cast<int>(CellHash(c, rr + 40) % 10);
+  const int rr = (r % 15 + 15) % 15;
+  const uint32_t h = CellHash(c, rr + 40);
+  if (rr == 6 || rr == 7) return BACK_MACHINE + (rr == 6 ? 3 : static_cast<int>(h % 3));
+  return BACK_ROCK + 4 + static_cast<int>(h % 6);
 }
 
-// Stage 4: sky and changing land, horizon at rows 69 and 99.
-Terrain Stage4Land(int c, int band) {
-  static const Terrain order[2][5] = {
-      {TERRAIN_FOREST, TERRAIN_HILLS, TERRAIN_ROCK, TERRAIN_CITY, TERRAIN_HILLS},
-      {TERRAIN_ROCK, TERRAIN_CITY, TERRAIN_FOREST, TERRAIN_ROCK, TERRAIN_HILLS}};
-  return order[band][((c + 64) / 32) % 5];
+// Stage 4, the fortress at night: a night sky over far peaks along the outer wall (rows 60..74),
+// the fortress's inner wall of machinery behind the gate at the wall's end and all through the
+// vaults (rows 89..105, which start as a copy of the outer wall's end).
+int Stage4First(int c, int r) {
+  const int k = r - 60;
+  if (c >= 206) return BACK_MACHINE + static_cast<int>(CellHash(c, r) % 10);
+  if (k < 8) return BACK_NIGHT_SKY + std::max(k, 0);
+  if (k == 8) return BACK_NIGHT_SKY + 8;
+  return BACK_NIGHT_SKY + 9;
 }
-int Stage4First(int c, int r) { return SkyOverLand(Stage4Land(c, 0), r - 60, c, r); }
-int Stage4Second(int c, int r) { return SkyOverLand(Stage4Land(c, 1), r - 90, c, r); }
+int Stage4Second(int c, int r) {
+  const uint32_t h = CellHash(c, r);
+  if ((r - 90) % 5 == 2) return BACK_MACHINE + 1;  // pipe runs along the vault wall
+  return BACK_MACHINE + static_cast<int>(h % 10);
+}
 
 // Stage 5: alien flesh all round; rows 165..181 of the descent become the tunnel bands: a near
-// ceiling (166..170), the far dark (171..175) and a near floor (176..180), repeating every 15
+// ceiling (166..170), the far flesh (171..175) and a near floor (176..180), repeating every 15
 // columns because the bands wrap every 480 pixels.
 int Stage5Alien(int c, int r) {
   if (r >= 165 && r <= 181 && c >= 100 && c <= 124) {
     const int cc = (c % 15 + 15) % 15;
-    if (r >= 171 && r <= 175) return CellHash(cc, r) % 9 == 0 ? BACK_NEBULA + 1 : BACK_SPACE;
-    return BACK_ALIEN + static_cast<int>(CellHash(cc, r) % 20);
+    if (r >= 171 && r <= 175) return BACK_ALIEN + 10 + static_cast<int>(CellHash(cc, r) % 10);
+    return BACK_ALIEN + static_cast<int>(CellHash(cc, r) % 10);
   }
   return BACK_ALIEN + static_cast<int>(CellHash(c, r) % 20);
 }
 
-// Stage 7: the plain with a tower standing on it (columns 156..180); the climb goes up the
-// tower's face (repeating every 29 rows for the loop) into the dark above and out to the stars.
+// Stage 7, the dark moon: black sky and stars over crater rims (row 54) and grey dust, the red
+// wound glowing through it here and there; a tower of living rock on the plain (columns
+// 156..180) whose throat the climb goes up (repeating every 29 rows for the loop) into the dark
+// above and out to the stars.
 int Stage7(int c, int r) {
   const int row = r >= 200 ? r - 256 : r;  // rows -11..-1 are the map's last rows
   const bool tower = c >= 156 && c <= 180;
+  const uint32_t h = CellHash(c, r);
   if (tower && row >= 9) {
     const int rr = row >= 15 ? ((row - 15) % 29) : row;
-    return BACK_MACHINE + static_cast<int>(CellHash(c, rr + 70) % 10);
+    return BACK_ALIEN + static_cast<int>(CellHash(c, rr + 70) % 20);
   }
-  if (row < 45) {  // above the plain's sky: the dark of the upper air, then space
-    if (row < 9 && tower) return BACK_SPACE + static_cast<int>(CellHash(c, r) % 10);
-    return row < 30 ? BACK_SPACE + static_cast<int>(CellHash(c, r) % 10) : BACK_SKY;
-  }
-  return SkyOverLand(((c + 16) / 32) % 2 ? TERRAIN_HILLS : TERRAIN_FOREST, row - 45, c, r);
+  if (row < 54) return BACK_SPACE + static_cast<int>(h % 10);
+  if (row == 54) return BACK_MOON + static_cast<int>(((c % 4) + 4) % 4);
+  return BACK_MOON + 4 + (h % 23 == 0 ? 5 : static_cast<int>(h % 5));
 }
 
 // Stage 14: the prologue's starry sky behind the Earth.

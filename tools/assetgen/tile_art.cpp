@@ -156,28 +156,4 @@ void Vein(cairo_t* cr, const Ramp& r, uint32_t seed) {
 }
 
 
-// Segments a..g of each digit, bit 6 = a (top) down to bit 0 = g (middle).
-constexpr uint8_t SEGMENTS[10] = {0x7e, 0x30, 0x6d, 0x79, 0x33, 0x5b, 0x5f, 0x70, 0x7f, 0x7b};
-
-// The digit's segments in a 14x20 box at (x, y): lit ones in `on`, the rest faintly in `off`.
-void SevenSegments(cairo_t* cr, int digit, double x, double y, Rgb on, Rgb off) {
-  constexpr double W = 14, H = 20, S = 3;
-  const double rects[7][4] = {
-      {x + 1, y, W - 2, S},                  // a
-      {x + W - S, y + 1, S, H / 2 - 1},      // b
-      {x + W - S, y + H / 2, S, H / 2 - 1},  // c
-      {x + 1, y + H - S, W - 2, S},          // d
-      {x + 0, y + H / 2, S, H / 2 - 1},      // e
-      {x + 0, y + 1, S, H / 2 - 1},          // f
-      {x + 1, y + H / 2 - S / 2, W - 2, S},  // g
-  };
-  for (int k = 0; k < 7; ++k) {
-    const bool lit = SEGMENTS[digit] & (0x40 >> k);
-    SetColor(cr, lit ? on : off);
-    cairo_rectangle(cr, rects[k][0], rects[k][1], rects[k][2], rects[k][3]);
-    cairo_fill(cr);
-  }
-}
-
-
 }  // namespace tile_art

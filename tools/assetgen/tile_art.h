@@ -36,8 +36,6 @@ void HazardStripes(cairo_t* cr, double x, double y, double w, double h);
 // Organic lumps that continue across the tile's sides (the same for every member of a set).
 void Lumps(cairo_t* cr, const Ramp& r, uint32_t seed, int count, double rmin, double rmax);
 void Vein(cairo_t* cr, const Ramp& r, uint32_t seed);
-// A digit's segments in a 14x20 box at (x, y): lit ones in `on`, the rest faintly in `off`.
-void SevenSegments(cairo_t* cr, int digit, double x, double y, Rgb on, Rgb off);
 
 // tiles_decor.cpp: a decor piece in the colours of `r`, drawn at the tile's origin.
 void DrawDecor(cairo_t* cr, Decor d, const Ramp& r);

@@ -256,19 +256,47 @@ void RockTile(cairo_t* cr, int k, uint32_t seed) {
   GroupLumps(cr, rock, 8400, seed, 3, 2, 4, 8, 0.7);
 }
 
-void CaveTile(cairo_t* cr, int k, uint32_t seed) {
-  const Ramp& rock = RampOf(MAT_ROCK);
-  SetColor(cr, RgbHex(0x140e0a));
+// A night sky: rows 0..7 from deep navy at the top to a violet dusk at the horizon, stars
+// thinning towards it; 8 far mountains against the dusk, 9 their dark foot with a few lights.
+Rgb NightAt(double t) {
+  return t < 0.7 ? Mix(RgbHex(0x050818), RgbHex(0x141c40), t / 0.7)
+                 : Mix(RgbHex(0x141c40), RgbHex(0x3a2c58), (t - 0.7) / 0.3);
+}
+
+void NightSkyTile(cairo_t* cr, int k, uint32_t seed) {
+  const int row = std::min(k, 7);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, T);
+  const Rgb a = NightAt(row / 8.0), b = NightAt((row + 1) / 8.0);
+  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+  cairo_set_source(cr, p);
   cairo_paint(cr);
+  cairo_pattern_destroy(p);
   Rng rng(seed);
-  const bool ceiling = k < 5;
-  const double tip = rng.Between(14, 26), x = rng.Between(8, 24);
-  if (ceiling) {
-    PathPolygon(cr, {0, 0, T, 0, T, 8, x + 5, 10, x, tip, x - 5, 10, 0, 8});
-  } else {
-    PathPolygon(cr, {0, T, T, T, T, 24, x + 5, 22, x, T - tip, x - 5, 22, 0, 24});
+  if (k < 8) {
+    for (int i = 0; i < 4 - k / 2; ++i) {
+      SetColor(cr, Mix(RgbHex(0x8090c0), RgbHex(0xffffff), rng.Between(0, 1)));
+      cairo_rectangle(cr, rng.Range(1, 30), rng.Range(1, 30), 1, 1);
+      cairo_fill(cr);
+    }
+    return;
   }
-  ShadeVolume(cr, rock, 0);
+  const Ramp far = RampAround(RgbHex(0x242a44));
+  if (k == 8) {  // peaks, meeting their neighbours at one height on both sides
+    cairo_move_to(cr, 0, T);
+    cairo_line_to(cr, 0, 22);
+    cairo_line_to(cr, 9, 12);
+    cairo_line_to(cr, 14, 15);
+    cairo_line_to(cr, 21, 7);
+    cairo_line_to(cr, T, 22);
+    cairo_line_to(cr, T, T);
+    cairo_close_path(cr);
+    ShadeVolume(cr, far, 0);
+    return;
+  }
+  SetColor(cr, far.shadow);
+  cairo_paint(cr);
+  for (int i = 0; i < 2; ++i) Lamp(cr, rng.Between(4, 28), rng.Between(6, 26), 0.9, RgbHex(0xffc060));
 }
 
 // Distant machinery: dim navy bulkheads, soft pipes and a few small lights, low in contrast so
@@ -353,37 +381,127 @@ void AlienBackTile(cairo_t* cr, int k, uint32_t seed) {
   if (k % 4 == 1) Lamp(cr, 16, 16, 2.5, RgbHex(0x70e060));
 }
 
-void UnderwaterTile(cairo_t* cr, int k, uint32_t seed) {
-  SetColor(cr, Mix(RgbHex(0x0c4a5a), RgbHex(0x041820), k / 9.0));
-  cairo_paint(cr);
-  Rng rng(seed);
-  for (int i = 0; i < 3; ++i) {
-    const double x = rng.Between(2, 30), y = rng.Between(2, 30);
-    PathEllipse(cr, x, y, 1.5, 1.5);
-    SetColor(cr, RgbHex(0x80d0e0), 0.8);
-    cairo_fill(cr);
-  }
-  if (k >= 6) {  // weed on the sea floor
-    for (int i = 0; i < 3; ++i) {
-      const double x = 4 + i * 10 + rng.Between(0, 4);
-      cairo_move_to(cr, x, T);
-      cairo_curve_to(cr, x - 4, 22, x + 4, 14, x, 6 + rng.Between(0, 8));
-      SetColor(cr, RgbHex(0x2a7a40));
-      cairo_set_line_width(cr, 2.5);
-      cairo_stroke(cr);
+// The horizon of far places, sky above the water line: 0..4 islands off the coast (a left end,
+// two middles, a right end, a lone rock with its light), all meeting the neighbours at one
+// height; 5..9 Port Sable burning across the bay: cranes, sheds and ships against the fires.
+void HorizonTile(cairo_t* cr, int k, uint32_t seed) {
+  if (k < 5) {
+    SkyRow(cr, 9);
+    const Ramp land = RampAround(RgbHex(0x4a6878));
+    const double edge = 14;
+    cairo_move_to(cr, 0, 21);
+    switch (k) {
+      case 0: cairo_line_to(cr, 8, 21); cairo_line_to(cr, 18, 15); cairo_line_to(cr, 26, 12); cairo_line_to(cr, T, edge); break;
+      case 1: cairo_line_to(cr, 0, edge); cairo_line_to(cr, 10, 9); cairo_line_to(cr, 20, 12); cairo_line_to(cr, T, edge); break;
+      case 2: cairo_line_to(cr, 0, edge); cairo_line_to(cr, 12, 15); cairo_line_to(cr, 24, 8); cairo_line_to(cr, T, edge); break;
+      case 3: cairo_line_to(cr, 0, edge); cairo_line_to(cr, 8, 11); cairo_line_to(cr, 18, 16); cairo_line_to(cr, 26, 21); break;
+      default:
+        cairo_line_to(cr, 10, 21); cairo_line_to(cr, 13, 15); cairo_line_to(cr, 19, 14); cairo_line_to(cr, 22, 21);
+        break;
     }
+    cairo_line_to(cr, T, 21);
+    cairo_line_to(cr, T, T);
+    cairo_line_to(cr, 0, T);
+    cairo_close_path(cr);
+    ShadeVolume(cr, land, 0);
+    // the sea in front of the land, as the sea's first row has it
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 20, 0, T);
+    const Rgb top = RgbHex(0x2c6aa0), b = Mix(top, RgbHex(0x0a2448), 1 / 9.0);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, 0, 20, T, T - 20);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    if (k == 4) {
+      Cylinder(cr, 15, 7, 3, 8, false, RampAround(RgbHex(0xd0d0d8)));
+      Lamp(cr, 16.5, 6, 1.6, RgbHex(0xfff0a0));
+    }
+    return;
   }
+  // the burning harbour: the fires' glow low on the sky, black shapes against it
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, T);
+  const Rgb top = RgbHex(0x100818), glow = RgbHex(0x8a3418);
+  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, glow.r, glow.g, glow.b);
+  cairo_set_source(cr, p);
+  cairo_paint(cr);
+  cairo_pattern_destroy(p);
+  Rng rng(seed);
+  SetColor(cr, RgbHex(0x0a0608));
+  cairo_rectangle(cr, 0, 26, T, 6);  // the far quays, one height all along
+  cairo_fill(cr);
+  switch (k) {
+    case 5:  // a crane
+      cairo_rectangle(cr, 12, 8, 3, 18);
+      cairo_rectangle(cr, 2, 8, 26, 2);
+      cairo_fill(cr);
+      break;
+    case 6:  // sheds
+      cairo_rectangle(cr, 3, 18, 12, 8);
+      cairo_rectangle(cr, 17, 15, 13, 11);
+      cairo_fill(cr);
+      break;
+    case 7:  // a burning ship
+      PathPolygon(cr, {2, 26, 6, 20, 28, 20, 30, 26});
+      cairo_fill(cr);
+      cairo_rectangle(cr, 20, 13, 4, 7);
+      cairo_fill(cr);
+      Glow(cr, 12, 19, 8, RgbHex(0xffa030), 0.9);
+      break;
+    case 8:  // smoke rising from a fire
+      for (int i = 0; i < 4; ++i) Glow(cr, 14 + i * 2, 20 - i * 5, 6, RgbHex(0x2a2028), 0.8);
+      Glow(cr, 15, 24, 6, RgbHex(0xffb040), 0.9);
+      break;
+    default:  // low roofs and a chimney
+      cairo_rectangle(cr, 0, 21, 14, 5);
+      cairo_rectangle(cr, 22, 12, 3, 14);
+      cairo_fill(cr);
+      break;
+  }
+  for (int i = 0; i < 2; ++i) Lamp(cr, rng.Between(3, 29), 28, 0.8, RgbHex(0xffd070));
 }
 
-// A back-layer plate: the same counter as the front plates, dimmer, so the back layer's route can
-// be read on a screenshot too.
-void BackDigitTile(cairo_t* cr, int k, uint32_t) {
-  const Ramp frame = RampAround(RgbHex(0x384058));
-  Plate(cr, 0, 0, T, T, frame);
-  cairo_rectangle(cr, 6, 3, 20, 26);
-  SetColor(cr, RgbHex(0x080a10));
-  cairo_fill(cr);
-  SevenSegments(cr, k, 9, 6, RgbHex(0x90e8ff), RgbHex(0x142430));
+// The dark moon: 0..3 crater rims against the black sky (every one meets its neighbours at one
+// height), 4..8 grey dust pitted with craters, 9 the red wound glowing through a fissure.
+void MoonTile(cairo_t* cr, int k, uint32_t seed) {
+  const Ramp dust = RampAround(RgbHex(0x6a6a74));
+  Rng rng(seed);
+  if (k < 4) {
+    SpaceTile(cr, 1 + k * 2, seed);
+    const double bumps[4][4] = {{8, 17, 22, 15}, {6, 13, 20, 19}, {12, 10, 24, 17}, {10, 19, 18, 12}};
+    cairo_move_to(cr, 0, T);
+    cairo_line_to(cr, 0, 20);
+    cairo_line_to(cr, bumps[k][0], bumps[k][1]);
+    cairo_line_to(cr, bumps[k][2], bumps[k][3]);
+    cairo_line_to(cr, T, 20);
+    cairo_line_to(cr, T, T);
+    cairo_close_path(cr);
+    ShadeVolume(cr, dust, 0);
+    return;
+  }
+  SetColor(cr, Mix(dust.base, dust.shadow, 0.4));
+  cairo_paint(cr);
+  for (int i = 0; i < 1 + k % 3; ++i) {  // craters: a shaded bowl with a lit far rim
+    const double x = rng.Between(8, 24), y = rng.Between(8, 24), r = rng.Between(3, 7);
+    PathEllipse(cr, x, y, r, r * 0.6);
+    SetColor(cr, dust.shadow);
+    cairo_fill(cr);
+    cairo_arc(cr, x, y, r * 0.95, 0.2, M_PI - 0.2);
+    SetColor(cr, dust.light);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  if (k == 9) {
+    cairo_move_to(cr, 0, 20);
+    cairo_line_to(cr, 10, 16);
+    cairo_line_to(cr, 18, 19);
+    cairo_line_to(cr, T, 14);
+    SetColor(cr, RgbHex(0xff3020));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    Glow(cr, 16, 17, 12, RgbHex(0xff4020), 0.6);
+  }
 }
 
 void NightCityTile(cairo_t* cr, int k, uint32_t seed) {
@@ -423,16 +541,16 @@ void DrawBackTiles(Canvas& canvas) {
       {BACK_CITY_TOP, CityTile},
       {BACK_CITY, [](cairo_t* c, int k, uint32_t s) { CityTile(c, 5 + k, s); }},
       {BACK_ROCK, RockTile},
-      {BACK_CAVE, CaveTile},
+      {BACK_NIGHT_SKY, NightSkyTile},
       {BACK_MACHINE, MachineryTile},
-      {BACK_DIGIT, BackDigitTile},
+      {BACK_HORIZON, HorizonTile},
       {BACK_NEBULA, NebulaTile},
       {BACK_PLANET, DebrisTile},  // the planet is painted over rows 0..2 below
       {BACK_PLANET + 10, DebrisTile},
       {BACK_PLANET + 20, DebrisTile},
       {BACK_ALIEN, AlienBackTile},
       {BACK_ALIEN + 10, AlienBackTile},
-      {BACK_UNDERWATER, UnderwaterTile},
+      {BACK_MOON, MoonTile},
       {BACK_NIGHT_CITY, NightCityTile},
   };
   for (const auto& g : groups)
@@ -446,8 +564,8 @@ void DrawBackTiles(Canvas& canvas) {
   // terrain, thinner for the open sky, sea and space.
   static const struct { int column; double amount; } veil[] = {
       {0, 0.15},  {1, 0.1},  {2, 0.12}, {3, 0.2},  {4, 0.4},  {5, 0.4},  {6, 0.45}, {7, 0.5},
-      {8, 0.4},   {9, 0.45}, {10, 0.5}, {11, 0.2}, {12, 0.12}, {13, 0.15}, {14, 0.15}, {15, 0.15},
-      {16, 0.55}, {17, 0.55}, {18, 0.35}, {19, 0.3},
+      {8, 0.6},   {9, 0.1},  {10, 0.5}, {11, 0.15}, {12, 0.12}, {13, 0.15}, {14, 0.15}, {15, 0.15},
+      {16, 0.55}, {17, 0.55}, {18, 0.15}, {19, 0.3},
   };
   for (const auto& v : veil) Haze(canvas, v.column * T, 0, T, canvas.height(), RgbHex(0x141e48), v.amount);
 }
