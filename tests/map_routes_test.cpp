@@ -3,8 +3,9 @@
 // Along the way a free path of 64 pixels must stay open on every frame (and at every
 // checkpoint's start); afterwards every enemy and machinery cell must have come in at an edge
 // of the window (never only on a first screen), the carriers must lie on their stage's route in
-// pairs and numbers, stages 1 and 6 must fly through front layers without terrain, and the
-// stages that share st1.map must never show one another's cells.
+// pairs and numbers, stages 1 and 6 must fly through front layers without terrain, the stages
+// that share st1.map must never show one another's cells, and every machinery panel must sit
+// exactly on its socket in the wall.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -91,7 +92,26 @@ struct Route {
   std::set<int> shown;    // cells of every window the route showed
   int frames = 0;
   bool ended = false;
+  int panelFrames = 0;    // frames a machinery panel was on the field
 };
+
+// A machinery panel (the blasts of the map cells 190..199) that is off its socket: it covers a
+// tile grid cell of the front layer exactly, and that cell of the map is a panel cell. Empty
+// when every panel is in place.
+std::string PanelOffItsSocket(int* panels) {
+  for (int i = 0; i <= 59; ++i) {
+    const Blast& b = Blasts[i];
+    if (b.active == 0 || b.type < 94 || b.type > 99) continue;
+    ++*panels;
+    const int x = static_cast<int>(b.x) + LayerOffsetX[1], y = static_cast<int>(b.y) + LayerOffsetY[1];
+    const int cell = StageMap(LayerMapColumn[1] + x / 32, LayerMapRow[1] + y / 32);
+    if (b.x != static_cast<int>(b.x) || b.y != static_cast<int>(b.y) || x % 32 != 0 || y % 32 != 0 ||
+        cell < 190 || cell > 199)
+      return "a panel at (" + std::to_string(b.x) + "," + std::to_string(b.y) + ") covers map cell " +
+             std::to_string(cell);
+  }
+  return "";
+}
 
 class MapRoutesTest : public HeadlessTest {
  protected:
@@ -159,6 +179,8 @@ class MapRoutesTest : public HeadlessTest {
       }
       col = c, row = r;
       show(col, row);
+      const std::string panel = PanelOffItsSocket(&route.panelFrames);
+      EXPECT_EQ(panel, "") << "stage " << stage << " frame " << f << " window (" << c << "," << r << ")";
       if (f % 2 == 0) {
         const std::string blocked = PathThrough();
         EXPECT_EQ(blocked, "") << "stage " << stage << " frame " << f << " window (" << c << ","
@@ -188,6 +210,8 @@ TEST_F(MapRoutesTest, StagesFlyToTheirEndsOverMapsThatHoldTogether) {
     routes[stage] = Fly(stage, budgets[stage]);
     EXPECT_TRUE(routes[stage].ended) << "stage " << stage << " did not end in " << budgets[stage] << " frames";
   }
+  // The stages with machinery in their walls show it.
+  for (Integer stage : {2, 3, 4, 7}) EXPECT_GT(routes[stage].panelFrames, 0) << "stage " << stage;
 
   // Every enemy and machinery cell comes in at an edge of some stage's window.
   for (const char* file : {"st1.map", "st2.map", "st3.map", "st4.map", "stx.map"}) {
