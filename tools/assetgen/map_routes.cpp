@@ -126,7 +126,7 @@ const std::vector<LegRoute>& LegRoutes() {
     {"2a", ST2, 2, ACROSS, {{-1, -1}, {211, -1}},           0, 0,   227, 0,  MARK_NEAR},
     {"2b", ST2, 2, ACROSS, {{0, 29}, {90, 29}},             0, 1,   106, 0,  MARK_FAR},
     {"2c", ST2, 2, DOWN,   {{149, 52}, {149, 60}},          0, 55,  72,  48, MARK_NEAR},
-    {"2d", ST2, 2, ACROSS, {{149, 59}, {59, 59}},           1, 62,  165, 48, MARK_FAR},
+    {"2d", ST2, 2, ACROSS, {{149, 59}, {59, 59}},           1, 59,  165, 48, MARK_FAR},
     // st3: stage 3, two runs up the shaft
     {"3a", ST3, 3, DOWN,   {{-1, 209}, {-1, 0}},            0, 0,   225, 0,  MARK_NEAR},
     {"3b", ST3, 3, DOWN,   {{14, 225}, {14, 0}},            0, 0,   241, 0,  MARK_NEAR},

@@ -1,29 +1,27 @@
-// Tile sheets: the front-layer stage tiles HAIP 1..5 (white-key: saturated, outlined, with full
-// sets of edges and corners, and numbered plates for the route markers) and the back-layer tiles
-// HAI 0 (opaque: darker, bluer and softer). Tile t of a sheet sits at column t div 10, row t mod 10.
+// The front-layer stage tiles HAIP 1..5 (white-key: saturated, outlined, with full sets of edges
+// and corners). Tile t of a sheet sits at column t div 10, row t mod 10.
 //
-// Front sheets (the numbering is the map compiler's: redraw tiles, never renumber them). A sheet
-// shorter than ten rows has no tiles whose row falls outside it. Tile 0 is empty; the rest of the
-// first column is decor; then each material set takes twenty tiles in number order, in the order
-// of MaterialMember (+0..2 fills, +3..6 top, bottom, left, right edges, +7..10 outer corners,
-// +11..14 inner corners, +15 ledge, +16 pillar, +17..18 ledge ends, +19 lone block); the last ten
-// tiles are the plates 0..9.
+// The numbering is the map compiler's (maps.cpp reads it from StageSheetLayoutOf): a sheet shorter
+// than ten rows has no tiles whose row falls outside it. Tile 0 is empty; the sockets under the
+// machinery panels sit on the numbers the game shows under them; the rest of the first column is
+// decor; then each material set takes its members in number order, in the order of MaterialMember
+// (+0..2 fills, +3..6 top, bottom, left, right edges, +7..10 outer corners, +11..14 inner corners,
+// +15 ledge, +16 pillar, +17..18 ledge ends, +19 lone block), a set the sheet has no room for in
+// full stopping after its first members; decor takes what is left.
 //
-//   sheet  size     tiles  sets (material, pattern: tiles)                      plates
-//   1      320x320  10x10  steel plates 10..29, olive machinery 30..49,          90..99
-//                          blue hull plates 50..69, rust plates 70..89
-//   2      320x224  10x7   blue hull plates 10..35, rust machinery 36..64,       84..86, 90..96
-//                          steel armour 65..83 (members +0..12 only)
-//   3      320x160  10x5   steel ribs 10..44, olive plates 50..74 (+0..14)       80..84, 90..94
-//   4      320x224  10x7   olive armour 10..35, steel plates 36..64,             84..86, 90..96
-//                          rust machinery 65..83 (members +0..12 only)
-//   5      320x320  10x10  violet flesh 10..29, green growth 30..49,              90..99
-//                          red flesh 50..69, bone armour 70..89
+//   sheet  size     sets (material, pattern: tiles)            sockets (panel cells)  decor
+//   1      320x320  steel plates 10..30, olive machinery 31..56, 34..37 5 6 19 43 53   1..4 7..9
+//                   blue hull plates 57..76, rust plates 77..96  (190..198)            97..99
+//   2      320x224  quay concrete 10..36, ship's hull 40..65,    34 6 5 (190 194 195)  1..4 85 86
+//                   rust machinery 66..84 (+0..12)                                     90..96
+//   3      320x160  cliff rock 10..51, steel rings 52..92        34 43 53 (190 197 198) 1..4 93 94
+//   4      320x224  olive armour 10..36, steel plates 40..65,    34 6 5 (190 194 195)  1..4 85 86
+//                   rust machinery 66..84 (+0..12)                                     90..96
+//   5      320x320  violet flesh 10..30, green growth 31..53,    34 36 37 19           1..9 94..99
+//                   red flesh 54..73, bone 74..93                (190 192 193 196)
 //
-// HAI 0 (640x320): twenty columns of ten back tiles, one group per column as BackTileGroup in
-// families.h lists them: space, sky, clouds, sea, forest, hills, city tops, city, rock, cave,
-// machinery, plates 0..9, nebula, the planet (130..152) and debris, alien flesh (two columns),
-// underwater, night city.
+// Sheets 1, 4 and 5 keep the first seven members of their first set on tiles 10..16: stage 7's
+// maps paint a few cells with two of them (map_routes.cpp).
 
 #include <algorithm>
 #include <cmath>
