@@ -2,8 +2,8 @@
 # The whole game flown by the test pilot, invincible: stages 1 to 6 each reach their end, the
 # staff-roll run follows and ends in its scene; the extra stage 7 reaches its end too. Each within
 # a frame budget (a stage that stalls, a boss that cannot be beaten, fails here). The designed
-# stages with their map-placed fights take the invincible pilot about 49000 frames to the staff
-# roll and 22700 through stage 7.
+# stages with their map-placed fights take the invincible pilot about 51800 frames to the staff
+# roll and 21900 through stage 7.
 set -euo pipefail
 bin=$1
 data=$2
