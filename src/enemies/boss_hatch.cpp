@@ -42,9 +42,15 @@ void RestAt(EnemySlot& e) {
 
 }  // namespace
 
+// The core behind a hatch or shield: the one it made, else the boss core the script names.
+EnemySlot& CoreBehind(const EnemySlot& e) {
+  const Integer c = e.counters[8];
+  return c >= 0 && c <= 30 ? Enemies[c] : BossCore();
+}
+
 void UpdateCoreHatch(Integer slot) {
   EnemySlot& e = Enemies[slot];
-  EnemySlot& core = BossCore();
+  EnemySlot& core = CoreBehind(e);
   Integer& phase = e.counters[0];
   Integer& c2 = e.counters[2];
   switch (phase) {
@@ -110,7 +116,7 @@ void UpdateLaserCore(Integer slot) {
 
 void UpdateShieldHatch(Integer slot) {
   EnemySlot& e = Enemies[slot];
-  EnemySlot& core = BossCore();
+  EnemySlot& core = CoreBehind(e);
   Integer& phase = e.counters[0];
   Integer& c2 = e.counters[2];
   switch (phase) {

@@ -411,6 +411,22 @@ void StartMultiCore(EnemySlot& e, Integer d) {
   SetScript(SCRIPT_CORES_ALIVE, static_cast<Integer>(Script(SCRIPT_CORES_ALIVE) + 1));
 }
 
+// The cores on the field that a fight needs destroyed: every live core not already breaking up.
+Integer LiveCores() {
+  Integer n = 0;
+  for (int s = 0; s <= 30; ++s)
+    if (Enemies[s].active != 0 && Enemies[s].deathStyle == DEATH_CORE && Enemies[s].kind < 300) ++n;
+  return n;
+}
+
+// The core a hatch or shield has just made (it names itself in the script's core slot), or -1
+// when the table had no room for it. The hatch keeps it, so that guns made after it in the same
+// fight, which take the script's core slot over, do not take its core away.
+Integer OwnCoreSlot(Integer coreKind) {
+  const Integer s = Script(SCRIPT_BOSS_CORE);
+  return s >= 0 && s <= 30 && Enemies[s].active != 0 && Enemies[s].kind == coreKind ? s : -1;
+}
+
 // The set-up of the kinds whose start needs more than their row.
 void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer c, Integer d) {
   EnemySlot& e = Enemies[slot];
@@ -425,7 +441,9 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       e.x = parent.x + 64;
       e.y = parent.y;
       SetScript(SCRIPT_BOSS_CORE, slot);
-      SetScript(SCRIPT_CORES_ALIVE, 0);
+      // The core behind a shield or hatch counts every core of its fight, itself among them, so
+      // guns made before it stay counted and a count left by an earlier fight is dropped.
+      SetScript(SCRIPT_CORES_ALIVE, LiveCores());
       break;
     case 55:
     case 56:
@@ -484,6 +502,7 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       break;
     case 107:
       SpawnEnemy(slot, 40, 0, 0, 0, 0);  // its core stands behind it
+      e.counters[8] = OwnCoreSlot(40);
       e.x += 64;
       SetScript(SCRIPT_BOSS_BODY, slot);
       break;
@@ -554,6 +573,7 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       break;
     case 165:
       SpawnEnemy(slot, 39, 0, 0, 0, 0);  // its core stands behind it
+      e.counters[8] = OwnCoreSlot(39);
       e.x += 64;
       SetScript(SCRIPT_BOSS_BODY, slot);
       break;

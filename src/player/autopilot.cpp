@@ -62,6 +62,11 @@ bool Hurtable(const EnemySlot& e) {
 const EnemySlot* ChooseTarget() {
   const EnemySlot& core = EnemyAt(ScriptVars[SCRIPT_BOSS_CORE]);
   if (core.isBoss == -1 && core.active != 0 && core.vulnerable == -1 && core.intangible == 0) return &core;
+  // Any other boss core that is open now (a fight may have several, and the script names one).
+  for (int j = 0; j <= 30; ++j) {
+    const EnemySlot& e = Enemies[j];
+    if (e.isBoss == -1 && e.deathStyle == DEATH_CORE && e.kind < 300 && Hurtable(e)) return &e;
+  }
   const EnemySlot* best = nullptr;
   double bestScore = 1e9;
   for (int j = 0; j <= 30; ++j) {

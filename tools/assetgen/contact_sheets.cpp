@@ -366,8 +366,8 @@ std::vector<uint8_t> TilesSheet(const fs::path& gfx) {
     b.AddImage("sky, clouds, sea", BackScene(back, {10, 11, 12, 13, -20, 15, -25, 17, 18, 19, 30, 31, 33, 35}, 15), 1);
     b.AddImage("forest, hills", BackScene(back, {12, 14, 16, 18, 40, 44, 45, 46, 50, 54, 55, 57}, 15), 1);
     b.AddImage("city, rock", BackScene(back, {14, 16, 18, -60, 65, 70, 72, 75, 80, 84, 86, 88}, 15), 1);
-    b.AddImage("space, cave, machine", BackScene(back, {1, 120, 121, 133, 144, 155, 90, 95, 100, 101, 102, 103}, 15), 1);
-    b.AddImage("alien, underwater, night", BackScene(back, {160, 161, 162, 170, 171, 180, 183, 186, 188, 190, 195, 197}, 15), 1);
+    b.AddImage("space, night, machine", BackScene(back, {1, 120, 121, 133, 144, 155, 93, 96, 98, 100, 101, 102}, 15), 1);
+    b.AddImage("alien, moon, horizon", BackScene(back, {160, 161, 162, 170, 171, 180, 183, 186, 189, 110, 115, 117}, 15), 1);
   }
   return b.Render();
 }

@@ -44,24 +44,50 @@ enum MaterialMember : uint8_t {
   MEMBER_COUNT
 };
 
-// Decor pieces: tiles with their own silhouettes (pipes, lamps, antennas, growths).
+// Decor pieces: tiles with their own silhouettes (pipes, lamps, antennas, growths, the harbour's
+// cranes and bollards, the fortress's gates, the maw's teeth). The maps name them in their text.
 enum Decor : uint8_t {
   DECOR_PIPE_H, DECOR_PIPE_V, DECOR_PIPE_CROSS, DECOR_VENT, DECOR_LAMP, DECOR_GIRDER_H,
   DECOR_GIRDER_V, DECOR_BOLT_BLOCK, DECOR_GRATE, DECOR_LADDER, DECOR_DOOR, DECOR_ANTENNA,
   DECOR_HAZARD, DECOR_POD, DECOR_EYE, DECOR_VEIN_H, DECOR_VEIN_V, DECOR_BUBBLES, DECOR_SPIKE_UP,
-  DECOR_SPIKE_DOWN, DECOR_COUNT
+  DECOR_SPIKE_DOWN,
+  DECOR_CABLE,        // a hoist cable running down through the tile
+  DECOR_HOOK,         // the cable's end: a hook block with a crate slung under it
+  DECOR_BOLLARD,      // a mooring bollard standing on the tile's floor, a rope over it
+  DECOR_CRANE_CAB,    // a crane's cab, its window lit, on the jib's end
+  DECOR_CONTAINER,    // a shipping container's end, rust red
+  DECOR_CONTAINER_B,  // the same in faded teal
+  DECOR_PORTCULLIS,   // a gate's iron bars, running down through the tile
+  DECOR_SEARCHLIGHT,  // a searchlight on a bracket, its beam slanting down
+  DECOR_BANNER,       // ZURAR's banner hanging from the tile's top
+  DECOR_TOOTH_UP,     // a fang rising from the tile's floor
+  DECOR_TOOTH_DOWN,   // a fang hanging from the tile's top
+  DECOR_POLYP,        // a stalk with a glowing bulb, standing on the floor
+  DECOR_TENDRIL,      // a tendril hanging down through the tile
+  DECOR_COUNT
 };
 
+// The names the map texts use for the decor pieces, in Decor order.
+constexpr const char* DECOR_NAMES[DECOR_COUNT] = {
+    "pipe_h", "pipe_v", "pipe_cross", "vent", "lamp", "girder_h", "girder_v", "bolt_block",
+    "grate", "ladder", "door", "antenna", "hazard", "pod", "eye", "vein_h", "vein_v", "bubbles",
+    "spike_up", "spike_down", "cable", "hook", "bollard", "crane_cab", "container",
+    "container_b", "portcullis", "searchlight", "banner", "tooth_up", "tooth_down", "polyp",
+    "tendril"};
+
 constexpr int SHEET_MATERIALS = 4;
+constexpr int PANEL_CELLS = 10;  // map cells 190..199: machinery panels over a socket tile
 
 // Where everything sits on one front sheet. Tile numbers that the sheet cannot hold (its picture
-// is shorter than ten rows) are skipped; the last ten tiles of every sheet are numbered plates.
+// is shorter than ten rows) are skipped. A panel cell shows the tile its number is replaced by
+// under the panel; a sheet that takes the panel draws a socket there, the others leave the tile
+// to whatever else sits on that number, so the maps put no such panel into its walls.
 struct StageSheetLayout {
   int rows = 0, columns = 0;                         // of 32x32 tiles
   int materialCount = 0;
-  int material[SHEET_MATERIALS][MEMBER_COUNT] = {};  // tile number, -1: no room left for it
+  int material[SHEET_MATERIALS][MEMBER_COUNT] = {};  // tile number, -1: the set has no such member
   int decor[DECOR_COUNT] = {};                       // a tile showing the piece, -1: none
-  int digit[10] = {};                                // plates showing 0..9
+  int socket[PANEL_CELLS] = {};                      // socket tile under panel cell 190 + k, -1: none
   bool Exists(int t) const { return t >= 0 && t / 10 < columns && t % 10 < rows; }
 };
 StageSheetLayout StageSheetLayoutOf(int sheet);  // sheets 1..5
@@ -84,14 +110,14 @@ enum BackTileGroup : uint8_t {
   BACK_CITY_TOP = 60,     // 60..64 roofs against the sky, 65..69 blocks
   BACK_CITY = 70,         // more city blocks
   BACK_ROCK = 80,         // 80..83 peaks against the sky, 84..89 rock
-  BACK_CAVE = 90,         // 90..94 ceilings with stalactites, 95..99 floors
+  BACK_NIGHT_SKY = 90,    // 90..97 night sky rows, top to the horizon; 98 far peaks, 99 their foot
   BACK_MACHINE = 100,     // 100..109 machinery
-  BACK_DIGIT = 110,       // 110..119 numbered plates 0..9, the route markers of the back layer
+  BACK_HORIZON = 110,     // 110..114 islands on the sea's horizon, 115..119 Port Sable burning
   BACK_NEBULA = 120,      // space with nebula
   BACK_PLANET = 130,      // a planet over 3x3 tiles: 130 + 10i + j for column i, row j (0..2)
   BACK_DEBRIS = 133,      // space debris: 133..139, 143..149, 153..159
   BACK_ALIEN = 160,       // 160..179 alien flesh, seen from afar
-  BACK_UNDERWATER = 180,  // 180..189 water, weed from 186
+  BACK_MOON = 180,        // 180..183 crater rims on the dark moon, 184..188 its dust, 189 the wound
   BACK_NIGHT_CITY = 190,  // 190..194 night skyline, 195..199 blocks
 };
 

@@ -4,6 +4,7 @@
 //   assetgen --out DIR [--zoo DIR]    write the data set (and the enemy zoo's copy)
 //            [--music DIR]              with the tunes compiled from the scores in DIR
 //            [--story DIR]              with the story's words from DIR/story.txt
+//            [--maps DIR]               with the stage maps authored in DIR
 //   assetgen --preview DIR            pictures of every stage's route through its maps
 //   assetgen --self-test              check the pair rules themselves
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "draw.h"
+#include "map_text.h"
 #include "families.h"
 #include "music.h"
 #include "pairs.h"
@@ -306,7 +308,9 @@ std::vector<uint8_t> BuildContactSheet(const std::vector<CheckedPicture>& pictur
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: assetgen --out DIR [--zoo DIR] [--music DIR] [--story DIR]\n       assetgen --self-test\n");
+  std::fprintf(stderr,
+               "usage: assetgen --out DIR [--zoo DIR] [--music DIR] [--story DIR] [--maps DIR]\n"
+               "       assetgen [--maps DIR] --preview DIR\n       assetgen --self-test\n");
   return 2;
 }
 
@@ -315,6 +319,9 @@ int Usage() {
 int main(int argc, char** argv) {
   fs::path out, zoo, music, story;  // music: the folder of the scores; story: of the words
   bool selfTest = false;
+  // The map texts are read from --maps DIR wherever it stands (the previews read them too).
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--maps") SetMapTextDir(argv[i + 1]);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc)
@@ -325,6 +332,8 @@ int main(int argc, char** argv) {
       music = argv[++i];
     else if (arg == "--story" && i + 1 < argc)
       story = argv[++i];
+    else if (arg == "--maps" && i + 1 < argc)
+      ++i;
     else if (arg == "--preview" && i + 1 < argc)  // strip pictures of the stage routes
       return WriteMapPreviews(argv[++i]) ? 0 : 1;
     else if (arg == "--self-test")
