@@ -220,10 +220,12 @@ TEST_F(MapRoutesTest, StagesFlyToTheirEndsOverMapsThatHoldTogether) {
     std::set<int> painted;
     for (Integer s = 1; s <= 7; ++s)
       if (std::string(MAP_OF_STAGE[s]) == file) painted.insert(routes[s].painted.begin(), routes[s].painted.end());
-    for (int i = 0; i < 65536; ++i)
-      if (map[i] >= 100 && map[i] <= 199)
+    for (int i = 0; i < 65536; ++i) {
+      if (map[i] >= 100 && map[i] <= 199) {
         EXPECT_TRUE(painted.count(i)) << file << ": the cell (" << i % 256 << "," << i / 256
                                       << ") holding " << int(map[i]) << " never comes in";
+      }
+    }
   }
 
   // Carriers: their numbers per stage, in pairs six rows apart, on empty cells of the route.

@@ -44,8 +44,25 @@ constexpr int PILOT = 9;
 constexpr int CHOICES = 10;
 constexpr std::array<int, 9> DX = {0, 0, 0, -1, 1, -1, 1, -1, 1};
 constexpr std::array<int, 9> DY = {0, -1, 1, 0, 0, -1, -1, 1, 1};
-// The order the look-ahead tries ways of flying in.
-constexpr std::array<int, CHOICES> ROLLOUTS = {PILOT, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+// The order the choices at a decision are tried in: the test pilot's way, then standing still
+// and the directions.
+constexpr std::array<int, CHOICES> ORDER = {PILOT, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+
+// A way of flying through the look-ahead: one choice for some frames, then another to its end.
+// A direction held all the way runs into the edge of the field, where terrain often is; one held
+// for a while and then left shows whether a place to wait lies that way.
+struct Rollout {
+  int first, frames, then;
+};
+constexpr int TURN = 16;
+constexpr std::array<Rollout, 18> ROLLOUTS = {{
+    {PILOT, HORIZON, PILOT},
+    {0, HORIZON, 0},
+    {1, TURN, 0}, {2, TURN, 0}, {3, TURN, 0}, {4, TURN, 0},
+    {5, TURN, 0}, {6, TURN, 0}, {7, TURN, 0}, {8, TURN, 0},
+    {1, HORIZON, 1}, {2, HORIZON, 2}, {3, HORIZON, 3}, {4, HORIZON, 4},
+    {5, HORIZON, 5}, {6, HORIZON, 6}, {7, HORIZON, 7}, {8, HORIZON, 8},
+}};
 
 uint8_t KeysOf(int choice) {
   if (choice == PILOT) return PilotKeys();
@@ -120,7 +137,7 @@ void Search::NoteLoss() {
 
 // The test pilot's way first, then the directions in the look-ahead's order.
 int Search::NextChoice(const Node& n) const {
-  for (int c : ROLLOUTS)
+  for (int c : ORDER)
     if ((n.tried & (1u << c)) == 0) return c;
   return -1;
 }
@@ -157,12 +174,14 @@ Outcome Search::Run() {
     SaveGameState(probe_);
     const size_t probeKeys = keys_.size();
     bool safe = false;
-    for (int way : ROLLOUTS) {
-      if (way != ROLLOUTS[0]) {
+    bool first = true;
+    for (const Rollout& way : ROLLOUTS) {
+      if (!first) {
         RestoreGameState(probe_);
         keys_.resize(probeKeys);
       }
-      if (Fly(way, HORIZON)) {
+      first = false;
+      if (Fly(way.first, way.frames) && Fly(way.then, HORIZON - way.frames)) {
         safe = true;
         break;
       }
