@@ -65,6 +65,7 @@ void LogFrame() {
 }  // namespace
 
 void ApplyStartOptions() {
+  SettingsForOneRun = Asked.oneRun;
   for (int n : Asked.switches)
     if (n >= 0 && n < CountOf(TestSwitches)) TestSwitches[n] = -1;
   if (Asked.difficulty >= 0) Difficulty = static_cast<Integer>(Asked.difficulty);
