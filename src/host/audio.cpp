@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/host.h"
@@ -121,6 +122,8 @@ bool DecodeWave(const std::vector<uint8_t>& bytes, std::vector<float>& stereo, s
 // Construction and the soundfont
 
 std::vector<std::string> AudioEngine::DefaultSoundfonts() {
+  // ORVANTE_SOUNDFONT names another soundfont (and only that one).
+  if (const char* chosen = std::getenv("ORVANTE_SOUNDFONT"); chosen && chosen[0]) return {chosen};
   return {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
 }
 

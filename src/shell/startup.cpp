@@ -12,6 +12,18 @@
 
 std::string DataPath(const std::string& file) { return DataFolder + "/" + file; }
 
+std::string DefaultDataFolder() {
+  const std::string beside = ExecutableDirectory() + "/d";
+  if (FolderExists(beside)) return beside;
+  const std::string installed = ExecutableDirectory() + "/" ORVANTE_INSTALLED_DATA;
+  return FolderExists(installed) ? installed : beside;
+}
+
+void ReadBackMap() {
+  RequireFileOfSize("bg.map", sizeof BackMap.cells);
+  LoadBackMap(DataPath("bg.map"));
+}
+
 void LoadMainWindow() {
   // The sheets live on the hidden windows; they are decoded once, before anything draws.
   std::string error;
@@ -21,8 +33,7 @@ void LoadMainWindow() {
     ExitGame(1);
   }
   SizeWorkingSurfaces();
-  RequireFile("bg.map");
-  LoadBackMap(DataPath("bg.map"));
+  ReadBackMap();
   KeyCodes[0] = 90;  // Z  SHOT
   KeyCodes[1] = 88;  // X  GUARDER
   KeyCodes[2] = 67;  // C  G-SHOOT

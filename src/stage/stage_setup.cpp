@@ -115,7 +115,7 @@ void PlaceStars() {
 }
 
 void ReadStageMap(const char* file) {
-  RequireFile(file);
+  RequireFileOfSize(file, sizeof StageMap.cells);
   LoadMapFile(DataPath(file), StageMap);
 }
 
