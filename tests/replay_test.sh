@@ -16,7 +16,7 @@ for run in a b; do
 done
 cmp "$tmp/a-15.png" "$tmp/b-15.png"
 cmp "$tmp/a-40.png" "$tmp/b-40.png"
-cmp "$tmp/a.json" "$tmp/b.json" >/dev/null 2>&1 || true  # frame times differ; modes must not:
+# Frame times differ between two runs; the modes must not.
 modes_a=$(grep -o '"modes": \[[^]]*\]' "$tmp/a.json")
 modes_b=$(grep -o '"modes": \[[^]]*\]' "$tmp/b.json")
 [ "$modes_a" = "$modes_b" ]
@@ -63,3 +63,13 @@ grep -q '"mode": 12' "$tmp/o.json" || { echo "the options were not reached: $(ca
 level=$(od -An -tu2 -N2 "$tmp/d/data.dat" | tr -d ' ')
 [ "$level" = "1" ] || { echo "data.dat holds difficulty $level, not 1 (HARD)"; exit 1; }
 echo "options replay OK"
+
+# Options meant for one run leave the settings file exactly as it was, whatever the run does.
+cp "$tmp/d/data.dat" "$tmp/before.dat"
+"$bin" --headless --data "$tmp/d" --seed 2 --difficulty 0 --start-stage 3 --autopilot --frames 900 \
+  --stats "$tmp/one.json"
+grep -q '"stage": 3' "$tmp/one.json" || { echo "stage 3 was not played: $(cat "$tmp/one.json")"; exit 1; }
+cmp "$tmp/before.dat" "$tmp/d/data.dat" || { echo "a run with one-run options changed data.dat"; exit 1; }
+"$bin" --headless --data "$tmp/d" --seed 2 --switch 0 --start-stage 1 --frames 300
+cmp "$tmp/before.dat" "$tmp/d/data.dat" || { echo "a run with --switch changed data.dat"; exit 1; }
+echo "data.dat byte-identical after one-run options: X"

@@ -1,6 +1,7 @@
 // Start-up and shutdown: the main window's load sequence, the entry procedure's start-up steps up
 // to the first frame, and the orderly exit.
 #include <cstdio>
+#include <filesystem>
 
 #include "host/host.h"
 #include "platform/platform.h"
@@ -15,7 +16,8 @@ std::string DataPath(const std::string& file) { return DataFolder + "/" + file; 
 std::string DefaultDataFolder() {
   const std::string beside = ExecutableDirectory() + "/d";
   if (FolderExists(beside)) return beside;
-  const std::string installed = ExecutableDirectory() + "/" ORVANTE_INSTALLED_DATA;
+  const std::string installed =
+      std::filesystem::path(ExecutableDirectory() + "/" ORVANTE_INSTALLED_DATA).lexically_normal().string();
   return FolderExists(installed) ? installed : beside;
 }
 

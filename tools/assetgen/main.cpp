@@ -3,6 +3,7 @@
 //
 //   assetgen --out DIR [--zoo DIR]    write the data set (and the enemy zoo's copy)
 //            [--music DIR]              with the tunes compiled from the scores in DIR
+//            [--icons DIR]              and the desktop icons
 //   assetgen --preview DIR            pictures of every stage's route through its maps
 //   assetgen --self-test              check the pair rules themselves
 
@@ -16,6 +17,7 @@
 
 #include "draw.h"
 #include "families.h"
+#include "icons.h"
 #include "music.h"
 #include "pairs.h"
 #include "sounds.h"
@@ -304,14 +306,14 @@ std::vector<uint8_t> BuildContactSheet(const std::vector<CheckedPicture>& pictur
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: assetgen --out DIR [--zoo DIR] [--music DIR]\n       assetgen --self-test\n");
+  std::fprintf(stderr, "usage: assetgen --out DIR [--zoo DIR] [--music DIR] [--icons DIR]\n       assetgen --self-test\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out, zoo, music;  // music: the folder of the scores
+  fs::path out, zoo, music, icons;  // music: the folder of the scores
   bool selfTest = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -321,6 +323,8 @@ int main(int argc, char** argv) {
       zoo = argv[++i];
     else if (arg == "--music" && i + 1 < argc)
       music = argv[++i];
+    else if (arg == "--icons" && i + 1 < argc)
+      icons = argv[++i];
     else if (arg == "--preview" && i + 1 < argc)  // strip pictures of the stage routes
       return WriteMapPreviews(argv[++i]) ? 0 : 1;
     else if (arg == "--self-test")
@@ -351,6 +355,7 @@ int main(int argc, char** argv) {
     if (dir == dirs.front()) WriteEnemyContactSheets((dir / "gfx").string());
   }
   if (!zoo.empty() && !WriteZooMaps(zoo.string())) return 1;
+  if (!icons.empty() && !WriteIcons(icons.string())) return 1;
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (failures) {
