@@ -72,4 +72,4 @@ grep -q '"stage": 3' "$tmp/one.json" || { echo "stage 3 was not played: $(cat "$
 cmp "$tmp/before.dat" "$tmp/d/data.dat" || { echo "a run with one-run options changed data.dat"; exit 1; }
 "$bin" --headless --data "$tmp/d" --seed 2 --switch 0 --start-stage 1 --frames 300
 cmp "$tmp/before.dat" "$tmp/d/data.dat" || { echo "a run with --switch changed data.dat"; exit 1; }
-echo "data.dat byte-identical after one-run options: X"
+echo "data.dat byte-identical after one-run options: $(od -An -tu2 -v "$tmp/d/data.dat" | tr -s ' \n' ' ')"
