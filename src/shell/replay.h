@@ -18,6 +18,11 @@ namespace Replay {
 bool StartRecording(const std::string& path, uint64_t seed);
 // Loads a recording; false (with a reason) when it is missing or not a recording of this version.
 bool StartPlayback(const std::string& path, uint64_t& seed, std::string& error);
+// The same from a recording already read; `path` only names it in the error.
+bool StartPlaybackOf(const std::string& text, const std::string& path, uint64_t& seed,
+                     std::string& error);
+// Stops playing back (what is left of the recording is dropped).
+void StopPlayback();
 bool Playing();
 bool Recording();
 void Record(const HostEvent& e);
