@@ -205,15 +205,27 @@ TEST_F(FrontEndTest, GameOverContinueSaveAndEnd) {
   }
 }
 
-TEST_F(FrontEndTest, TheExtraGameOverReturnsToTheTitleWithinAHundredFrames) {
-  GameMode = MODE_GAME_OVER;
-  ScreenCounters[0] = 0;
-  ScreenCounters[1] = 0;
-  StageNumber = 7;
-  Frame(RunGameOver);
-  int frames = 0;
-  while (GameMode == MODE_GAME_OVER && frames < 200) Frame(RunGameOver), ++frames;
-  EXPECT_EQ(frames, 101);
+TEST_F(FrontEndTest, TheExtraGameOverReturnsToTheTitleAfterAHundredAndOneFramesOrOnShot) {
+  // Frames after the set-up until the title, with SHOT pressed on frame `shotAt` (-1: never) and
+  // the counter left at `counter` by an earlier run of the screen.
+  const struct { int shotAt; Integer counter; int frames; } cases[] = {
+      {-1, 0, 101}, {10, 0, 10}, {-1, 40, 61},
+  };
+  for (const auto& c : cases) {
+    GameMode = MODE_GAME_OVER;
+    ScreenCounters[0] = 0;
+    ScreenCounters[1] = c.counter;
+    StageNumber = 7;
+    Frame(RunGameOver);
+    int frames = 0;
+    while (GameMode == MODE_GAME_OVER && frames < 200) {
+      ++frames;
+      if (frames == c.shotAt) Frame(RunGameOver, {90});
+      else Frame(RunGameOver);
+    }
+    EXPECT_EQ(frames, c.frames) << "SHOT at " << c.shotAt << ", counter from " << c.counter;
+    EXPECT_EQ(GameMode, MODE_TITLE);
+  }
 }
 
 TEST_F(FrontEndTest, ReadyBlinksSixOnFiveOffThenTheStageStarts) {

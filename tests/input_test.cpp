@@ -55,21 +55,23 @@ TEST_F(InputTest, KeysToButtons) {
 }
 
 TEST_F(InputTest, PressEdgeIsSeenOnceWhileHeld) {
+  // A screen acts on ButtonPressed and copies ButtonNow into ButtonPrev at the end of its frame.
   ButtonPrev[10] = 0;
   int presses = 0;
   for (int frame = 0; frame < 5; ++frame) {
     Hold({90});
-    if (ButtonNow[10] == 1 && ButtonPrev[10] == 0) {
-      ButtonPrev[10] = 1;
-      ++presses;
-    }
+    if (ButtonPressed(10)) ++presses;
     ButtonPrev[10] = ButtonNow[10];
   }
   EXPECT_EQ(presses, 1);
   Hold({});
+  EXPECT_FALSE(ButtonPressed(10));
   ButtonPrev[10] = ButtonNow[10];
   Hold({90});
-  EXPECT_TRUE(ButtonNow[10] == 1 && ButtonPrev[10] == 0);  // released and pressed again
+  EXPECT_TRUE(ButtonPressed(10));  // released and pressed again
+  // A screen that takes the press marks it seen at once: the same frame asks in vain.
+  ButtonPrev[10] = 1;
+  EXPECT_FALSE(ButtonPressed(10));
 }
 
 TEST_F(InputTest, JoystickButtonNumbersMapToBits) {

@@ -21,6 +21,10 @@ class PlayerTest : public HeadlessTest {
     HeadlessTest::SetUp();
     LoadGeneratedSheets();
     ResetGameState();
+    // The weapons' fire intervals and the other start values as the game sets them (no settings
+    // file here: the defaults).
+    DataFolder = folder.path();
+    InitGame();
     Settings[2] = Settings[3] = 1;
     Settings[5] = 1;
     GameMode = MODE_STAGE;
@@ -29,15 +33,8 @@ class PlayerTest : public HeadlessTest {
     PlayerY = 200;
     GaugeWidth = 110;
     TerrainCheck = TRUE_VALUE;
-    InitWeaponTables();
   }
-  static void InitWeaponTables() {
-    const Integer guarder[8] = {4, 15, 3, 15, 6, 5, 6, 7}, ship[8] = {4, 10, 3, 10, 6, 6, 6, 8};
-    for (int i = 0; i < 8; ++i) {
-      WeaponFireInterval[1 + i] = guarder[i];
-      WeaponFireInterval[10 + i] = ship[i];
-    }
-  }
+  ScratchFolder folder;
   static void Hold(std::initializer_list<int> buttons) {
     for (Integer& b : ButtonNow) b = 0;
     for (int b : buttons) ButtonNow[b] = 1;
@@ -256,8 +253,8 @@ TEST_F(PlayerTest, EveryWeaponsShotKindCellDamageAndFirstVelocity) {
 }
 
 TEST_F(PlayerTest, HoldingShotFiresAtOnceThenEveryInterval) {
-  ShipWeapon = 0;
-  FireInterval[0] = 4;
+  // The ship's first weapon fires every fourth frame, as InitGame's table starts it.
+  ASSERT_EQ(ShipWeapon, 0);
   GuarderLaunch[0] = 1;
   ScreenCounters[0] = 30;
   int fired = 0;

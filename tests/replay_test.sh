@@ -16,7 +16,7 @@ for run in a b; do
 done
 cmp "$tmp/a-15.png" "$tmp/b-15.png"
 cmp "$tmp/a-40.png" "$tmp/b-40.png"
-cmp "$tmp/a.json" "$tmp/b.json" >/dev/null 2>&1 || true  # frame times differ; modes must not:
+# Frame times differ between two runs; the modes must not.
 modes_a=$(grep -o '"modes": \[[^]]*\]' "$tmp/a.json")
 modes_b=$(grep -o '"modes": \[[^]]*\]' "$tmp/b.json")
 [ "$modes_a" = "$modes_b" ]
@@ -63,3 +63,27 @@ grep -q '"mode": 12' "$tmp/o.json" || { echo "the options were not reached: $(ca
 level=$(od -An -tu2 -N2 "$tmp/d/data.dat" | tr -d ' ')
 [ "$level" = "1" ] || { echo "data.dat holds difficulty $level, not 1 (HARD)"; exit 1; }
 echo "options replay OK"
+
+# The weapons replay, in stage 1: eight pauses, each choosing a ship weapon (E with V S F W R B D
+# L) and a guarder weapon (N with the same letters); every one of the sixteen is flown after its
+# pause, and each change costs a ship.
+replays=$(cd "$(dirname "$0")" && pwd)/replays
+"$bin" --headless --data "$tmp/d" --start-stage 1 --switch 0 --input "$replays/weapons.rec" --frames 560 \
+  --frame-log "$tmp/weapons.log"
+ship=$(awk '$2 == 0 {print $9}' "$tmp/weapons.log" | uniq | tr '\n' ' ')
+guarder=$(awk '$2 == 0 {print $10}' "$tmp/weapons.log" | uniq | tr '\n' ' ')
+[ "$ship" = "0 1 2 3 4 5 6 7 " ] || { echo "ship weapons flown: $ship"; exit 1; }
+[ "$guarder" = "1 2 3 4 5 6 7 8 " ] || { echo "guarder weapons flown: $guarder"; exit 1; }
+lives=$(tail -n 1 "$tmp/weapons.log" | awk '{print $6}')
+[ "$lives" = -14 ] || { echo "16 changes from 2 ships leave $lives"; exit 1; }
+echo "weapons replay OK: ship $ship/ guarder $guarder"
+
+# Options meant for one run leave the settings file exactly as it was, whatever the run does.
+cp "$tmp/d/data.dat" "$tmp/before.dat"
+"$bin" --headless --data "$tmp/d" --seed 2 --difficulty 0 --start-stage 3 --autopilot --frames 900 \
+  --stats "$tmp/one.json"
+grep -q '"stage": 3' "$tmp/one.json" || { echo "stage 3 was not played: $(cat "$tmp/one.json")"; exit 1; }
+cmp "$tmp/before.dat" "$tmp/d/data.dat" || { echo "a run with one-run options changed data.dat"; exit 1; }
+"$bin" --headless --data "$tmp/d" --seed 2 --switch 0 --start-stage 1 --frames 300
+cmp "$tmp/before.dat" "$tmp/d/data.dat" || { echo "a run with --switch changed data.dat"; exit 1; }
+echo "data.dat byte-identical after one-run options: $(od -An -tu2 -v "$tmp/d/data.dat" | tr -s ' \n' ' ')"

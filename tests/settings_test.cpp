@@ -61,9 +61,15 @@ TEST_F(SettingsTest, ShortFileKeepsDefaultsForTheMissingSlots) {
   InitGame();
   EXPECT_EQ(Settings[0], 0);
   EXPECT_EQ(Settings[1], 50);
-  EXPECT_EQ(Settings[2], 0);   // the half slot is not used
+  EXPECT_EQ(Settings[2], 1);   // the half slot keeps the byte it has
   EXPECT_EQ(Settings[16], 2);  // default
   EXPECT_EQ(Settings[19], 3);
+  // The save rewrites every byte the file held as it was and fills up the rest.
+  SaveSettings();
+  const std::vector<uint8_t> saved = folder.read("data.dat");
+  ASSERT_EQ(saved.size(), 42u);
+  EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.begin() + 5), std::vector<uint8_t>({0, 0, 50, 0, 1}));
+  EXPECT_EQ(saved[6 * 2], 1);  // slot 6 (window): the default
 }
 
 TEST_F(SettingsTest, SaveWritesDifficultyAndWaitAndKeepsALongerFilesTail) {
@@ -84,6 +90,33 @@ TEST_F(SettingsTest, SaveWritesDifficultyAndWaitAndKeepsALongerFilesTail) {
   InitGame();
   EXPECT_EQ(Difficulty, 0);
   EXPECT_EQ(FrameWait, 12);
+}
+
+TEST_F(SettingsTest, TheSaveKeepsWhatWasReadUnlessTheRunChangedItAndARunForTestsSavesNothing) {
+  // Slot 8 = 1 and slot 17 = 0 are repaired for the run, and stay as they were in the file.
+  const std::vector<uint8_t> file = SettingsBytes({2, 30, 0, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+                                                   2, 0, 2, 3, 4});
+  folder.write("data.dat", file);
+  InitGame();
+  EXPECT_EQ(Settings[8], 2);
+  EXPECT_EQ(Settings[17], 1);
+  SaveSettings();
+  EXPECT_EQ(folder.read("data.dat"), file);
+  // The player's change of a slot is saved, repaired or not.
+  InitGame();
+  Settings[8] = 4;
+  Difficulty = 0;
+  SaveSettings();
+  EXPECT_EQ(folder.read("data.dat"), SettingsBytes({0, 30, 0, 0, 0, 1, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0,
+                                                    2, 0, 2, 3, 4}));
+  // A run with options for that run alone writes nothing at all.
+  folder.write("data.dat", file);
+  InitGame();
+  Difficulty = 1;
+  SettingsForOneRun = true;
+  SaveSettings();
+  SettingsForOneRun = false;
+  EXPECT_EQ(folder.read("data.dat"), file);
 }
 
 TEST_F(SettingsTest, MissingBackMapEndsTheStartWithoutTouchingTheSettingsFile) {

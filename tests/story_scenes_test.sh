@@ -29,11 +29,11 @@ for difficulty in 2 1 0; do play 8 $difficulty; done
 echo "scenes end (frames):$report"
 
 # From the logo and the title, START: the first scene (mode 9) is read, page by page, to the
-# stage start banner (2) and the stage (0).
+# stage start banner (2) and the stage (0); nobody flies it after that.
 replays=$(cd "$(dirname "$0")" && pwd)/replays
 "$bin" --headless --data "$tmp/d" --input "$replays/story_start.rec" --frames 2600 --stats "$tmp/s.json"
 started=$(modes "$tmp/s.json")
-[ "$started" = "11 5 1 9 2 0 " ] || { echo "a new game did not read its way to the stage: $started"; exit 1; }
+[ "${started:0:12}" = "11 5 1 9 2 0" ] || { echo "a new game did not read its way to the stage: $started"; exit 1; }
 read_from=$(grep -o '"frame": [0-9]*, "mode": 9' "$tmp/s.json" | grep -o '[0-9]*' | head -1)
 read_to=$(grep -o '"frame": [0-9]*, "mode": 2' "$tmp/s.json" | grep -o '[0-9]*' | head -1)
 [ $((read_to - read_from)) -gt 1000 ] || { echo "the first scene lasted only $((read_to - read_from)) frames"; exit 1; }

@@ -31,27 +31,41 @@ settings() {
 play_settings() { settings "$tmp/d/data.dat" 2 0 0 0 1 1 1 1 2 0 12 12 1 0 0 3 2 1 2 3 4; }
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
 
-# shoot NAME REPLAY FRAME [options...]: the window after FRAME, to $tmp/NAME.png.
+# shoot NAME REPLAY FRAME MODE [options...]: the window after FRAME, to $tmp/NAME.png; the
+# replay must have brought the game to MODE by then (1 title, 12 options, 16 sound test,
+# 15 stage select, 4 game over), and the window must show what the headless host draws there.
 shoot() {
-  local name=$1 replay=$2 frame=$3; shift 3
+  local name=$1 replay=$2 frame=$3 mode=$4; shift 4
   play_settings
-  "$bin" --data "$tmp/d" --input "$replays/$replay" --frames $((frame + 1)) \
-    --window-screenshot "$frame:$tmp/$name.png" "$@" 2> "$tmp/$name.err" || {
+  "$bin" --data "$tmp/d" --input "$replays/$replay" --frames $((frame + 1)) --stats "$tmp/$name.json" \
+    --frame-log "$tmp/$name.log" --window-screenshot "$frame:$tmp/$name.png" "$@" 2> "$tmp/$name.err" || {
     echo "$name: the run failed"; cat "$tmp/$name.err"; exit 1; }
   [ -s "$tmp/$name.png" ] || { echo "$name: no screenshot"; exit 1; }
+  local reached
+  reached=$(grep -o '"mode": [0-9]*' "$tmp/$name.json" | tail -n 1 | grep -o '[0-9]*$')
+  [ "$reached" = "$mode" ] || { echo "$name: the replay ended in mode $reached, not $mode"; exit 1; }
+  play_settings
+  "$bin" --headless --data "$tmp/d" --input "$replays/$replay" --frames $((frame + 1)) \
+    --frame-log "$tmp/$name-headless.log" "$@" 2>/dev/null
+  # The picture's checksum (third column) at the shot's frame.
+  local shown drawn
+  shown=$(awk -v f="$frame" '$1 == f {print $3}' "$tmp/$name.log")
+  drawn=$(awk -v f="$frame" '$1 == f {print $3}' "$tmp/$name-headless.log")
+  [ -n "$shown" ] && [ "$shown" = "$drawn" ] || {
+    echo "$name: the window showed picture $shown where the headless run drew $drawn"; exit 1; }
 }
 
-shoot title title.rec 100
-shoot title-test-mode title_wait_dialog.rec 100 --test-mode
-shoot options options.rec 150
-shoot sound-test sound_test.rec 150
-shoot stage-select stage_select.rec 150
+shoot title title.rec 100 1
+shoot title-test-mode title_wait_dialog.rec 100 1 --test-mode
+shoot options options.rec 150 12
+shoot sound-test sound_test.rec 150 16
+shoot stage-select stage_select.rec 150 15
 # The game over comes when the idle ship has lost every life; the headless run says when.
 play_settings
 "$bin" --headless --data "$tmp/d" --input "$replays/game_over.rec" --frames 15000 --stats "$tmp/go.json"
 over=$(grep -o '{"frame": [0-9]*, "mode": 4}' "$tmp/go.json" | head -n 1 | grep -o '[0-9][0-9]*' | head -n 1 || true)
 [ -n "$over" ] || { echo "no game over in 15000 frames: $(cat "$tmp/go.json")"; exit 1; }
-shoot game-over game_over.rec $((over + 40))
+shoot game-over game_over.rec $((over + 40)) 4
 
 # The menu bar stands above the 480 x 499 client area; one line of it normally, two with the
 # test menus, which do not fit one line.
@@ -70,9 +84,11 @@ if [ -n "${ORVANTE_WINDOW_SHOTS:-}" ]; then mkdir -p "$ORVANTE_WINDOW_SHOTS"; cp
 # --- real clicks on the menu bar ---
 # First start (slot 12 = 0): the window comes up at the largest scale that fits, 2.
 settings "$tmp/d/data.dat" 2 30 0 0 0 1 1 1 2 0 0 0 0 0 0 0 2 1 2 3 4
-"$bin" --data "$tmp/d" --record "$tmp/clicks.rec" 2> "$tmp/clicks.err" &
+"$bin" --data "$tmp/d" --record "$tmp/clicks.rec" --screenshot "20:$tmp/running.png" 2> "$tmp/clicks.err" &
 game=$!
 win=$(xdotool search --sync --name '^ORVANTE ZURAR$' | head -n 1)
+# The menu bar answers clicks once the frame loop runs: wait for its twentieth frame.
+for _ in $(seq 100); do [ -e "$tmp/running.png" ] && break; sleep 0.1; done
 geometry() { xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p'; }
 expect_geometry() {
   for _ in $(seq 50); do [ "$(geometry)" = "$1" ] && return 0; sleep 0.1; done

@@ -9,14 +9,16 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/host.h"
 
 namespace {
 
-// FluidSynth's own gain; a busy tune peaks well under full scale at this level.
-constexpr double MUSIC_GAIN = 0.2;
+// FluidSynth's own gain: the tunes sit around -18 dBFS RMS at this level, their loudest
+// moments still under the limiter (the generator's mix check holds them there).
+constexpr double MUSIC_GAIN = 0.45;
 
 void QuietLog(int, const char*, void*) {}
 
@@ -121,6 +123,8 @@ bool DecodeWave(const std::vector<uint8_t>& bytes, std::vector<float>& stereo, s
 // Construction and the soundfont
 
 std::vector<std::string> AudioEngine::DefaultSoundfonts() {
+  // ORVANTE_SOUNDFONT names another soundfont (and only that one).
+  if (const char* chosen = std::getenv("ORVANTE_SOUNDFONT"); chosen && chosen[0]) return {chosen};
   return {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
 }
 
@@ -202,6 +206,20 @@ void AudioEngine::Load(std::vector<std::string> soundfonts) {
 // ---------------------------------------------------------------------------------------------
 // Rendering
 
+void PeakLimiter::Process(float* stereo, int frames, int sampleRate) {
+  const float release = 1.0f - std::exp(-1.0f / (0.05f * static_cast<float>(sampleRate)));
+  for (int i = 0; i < frames; ++i) {
+    float& left = stereo[2 * i];
+    float& right = stereo[2 * i + 1];
+    const float level = std::max(std::fabs(left), std::fabs(right));
+    gain += (1.0f - gain) * release;
+    if (level * gain > THRESHOLD) gain = THRESHOLD / level;
+    deepest = std::min(deepest, gain);
+    left *= gain;
+    right *= gain;
+  }
+}
+
 float AudioEngine::Render(float* out, int frames) {
   if (frames <= 0) return 0;
   std::lock_guard<std::mutex> lock(mutex_);
@@ -220,6 +238,7 @@ float AudioEngine::Render(float* out, int frames) {
     if (waveFrame_ >= total) wave_.reset();
   }
 
+  limiter_.Process(out, frames, SAMPLE_RATE);
   float peak = 0;
   for (size_t i = 0; i < 2 * static_cast<size_t>(frames); ++i) {
     peak = std::max(peak, std::fabs(out[i]));

@@ -15,6 +15,18 @@ struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_player_t;
 
+// A peak limiter on the final mix: a loud effect over a loud passage of a tune would otherwise
+// clip. It holds every sample under the threshold at once and lets go over about 50 ms, so the
+// rare coincidence dips the mix for a moment instead of cracking. The levels of the tunes and
+// effects are set so that neither alone ever reaches it.
+struct PeakLimiter {
+  static constexpr float THRESHOLD = 0.944f;  // -0.5 dBFS
+  float gain = 1.0f;
+  float deepest = 1.0f;  // the lowest gain it has applied (for measurements)
+  // Stereo frames (left, right, ...) in place.
+  void Process(float* stereo, int frames, int sampleRate);
+};
+
 class AudioEngine {
  public:
   static constexpr int SAMPLE_RATE = 48000;
@@ -40,8 +52,9 @@ class AudioEngine {
   // False when no soundfont could be loaded: the tunes still run their course, silently.
   bool HasSoundfont();
 
-  // Fills `frames` stereo frames (left, right, left, ...) with the music and the wave, clamped to
-  // [-1, 1]. Returns the largest magnitude before clamping: above 1 means the mix clipped.
+  // Fills `frames` stereo frames (left, right, left, ...) with the music and the wave through the
+  // limiter, clamped to [-1, 1]. Returns the largest magnitude before clamping: above 1 would mean
+  // the mix clipped.
   // Safe to call from the audio device's thread while the game thread gives commands.
   float Render(float* out, int frames);
 
@@ -94,6 +107,7 @@ class AudioEngine {
   std::map<std::string, std::shared_ptr<const Wave>> waves_;  // null: the file did not decode
   std::shared_ptr<const Wave> wave_;  // playing now
   size_t waveFrame_ = 0;
+  PeakLimiter limiter_;
 };
 
 // Decodes a 16-bit PCM WAV into interleaved stereo at 48 kHz (linear interpolation from other

@@ -128,6 +128,15 @@ std::unique_ptr<Host> CreateHeadlessHost(bool realtime);
 // Folder of the running executable, without a trailing slash.
 std::string ExecutableDirectory();
 bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+// Size in bytes of a file; -1 when it is missing or not a plain file.
+long long FileSize(const std::string& path);
+// True when this user may create files in the folder.
+bool FolderWritable(const std::string& path);
+// Creates a folder and any missing parents (mode 0755); true when it exists afterwards.
+bool MakeFolders(const std::string& path);
+// The user's own data folder: $XDG_DATA_HOME, else ~/.local/share; empty when neither is known.
+std::string UserDataFolder();
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 // Writes a file through a temporary file in the same folder and a rename, so that a crash
@@ -160,6 +169,9 @@ double PreciseMs();
 
 // PNG pictures as 0x00RRGGBB pixels (alpha is ignored when loading).
 bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels);
+// The same from a file already in memory; `name` is only for messages.
+bool DecodePng(const uint8_t* data, size_t size, const std::string& name, int& width, int& height,
+               std::vector<uint32_t>& pixels);
 bool SavePng(const std::string& path, int width, int height, const uint32_t* pixels);
 
 // Text rasterised hard-edged (one byte per pixel, 0 or 1) for DrawText. The box starts at the

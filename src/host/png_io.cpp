@@ -27,13 +27,21 @@ constexpr png_uint_32 MAX_SIDE = 16384;
 void OnPngWarning(png_structp, png_const_charp) {}
 
 struct ReadState {
-  FILE* file = nullptr;
+  const uint8_t* data = nullptr;  // the whole file, read from `at` on
+  size_t size = 0, at = 0;
   png_structp png = nullptr;
   png_infop info = nullptr;
   std::vector<uint32_t> pixels;  // decoded rows straight into 0x00RRGGBB words
   std::vector<png_bytep> rows;
   png_uint_32 width = 0, height = 0;
 };
+
+void ReadBytes(png_structp png, png_bytep out, png_size_t length) {
+  auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
+  if (length > state->size - state->at) png_error(png, "the file ends early");
+  std::memcpy(out, state->data + state->at, length);
+  state->at += length;
+}
 
 // Everything that may longjmp lives here. The state is reached only through the pointer,
 // so what it holds is in memory (not in registers) when an error jumps back.
@@ -43,7 +51,7 @@ bool DecodePng(ReadState* state) {
   if (setjmp(png_jmpbuf(png))) return false;
 
   png_set_user_limits(png, MAX_SIDE, MAX_SIDE);
-  png_init_io(png, state->file);
+  png_set_read_fn(png, state, ReadBytes);
   png_read_info(png, info);
 
   int bitDepth = png_get_bit_depth(png, info);
@@ -122,32 +130,29 @@ bool EncodePng(WriteState* state, int width, int height, const uint32_t* pixels)
 
 }  // namespace
 
-bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels) {
+bool DecodePng(const uint8_t* data, size_t size, const std::string& name, int& width, int& height,
+               std::vector<uint32_t>& pixels) {
+  if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
   ReadState state;
-  state.file = std::fopen(path.c_str(), "rb");
-  if (!state.file) return false;
-
-  uint8_t signature[8];
-  bool isPng = std::fread(signature, 1, 8, state.file) == 8 && png_sig_cmp(signature, 0, 8) == 0;
-  if (!isPng) {
-    std::fclose(state.file);
-    return false;
-  }
-  std::rewind(state.file);
-
-  state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, const_cast<char*>(path.c_str()),
+  state.data = data;
+  state.size = size;
+  state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, const_cast<char*>(name.c_str()),
                                      OnPngError, OnPngWarning);
   if (state.png) state.info = png_create_info_struct(state.png);
   bool ok = state.png && state.info && DecodePng(&state);
   png_destroy_read_struct(state.png ? &state.png : nullptr, state.info ? &state.info : nullptr,
                           nullptr);
-  std::fclose(state.file);
   if (!ok) return false;
 
   width = static_cast<int>(state.width);
   height = static_cast<int>(state.height);
   pixels = std::move(state.pixels);
   return true;
+}
+
+bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels) {
+  std::vector<uint8_t> bytes;
+  return ReadWholeFile(path, bytes) && DecodePng(bytes.data(), bytes.size(), path, width, height, pixels);
 }
 
 bool SavePng(const std::string& path, int width, int height, const uint32_t* pixels) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +33,37 @@ bool FileExists(const std::string& path) {
   struct stat info;
   if (stat(path.c_str(), &info) != 0) return false;
   return !S_ISDIR(info.st_mode);
+}
+
+long long FileSize(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<long long>(info.st_size);
+}
+
+bool FolderExists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool FolderWritable(const std::string& path) {
+  return FolderExists(path) && access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+bool MakeFolders(const std::string& path) {
+  if (path.empty() || FolderExists(path)) return !path.empty();
+  const size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash))) return false;
+  return mkdir(path.c_str(), 0755) == 0 || FolderExists(path);
+}
+
+std::string UserDataFolder() {
+  // The base directory rules: a relative XDG_DATA_HOME is invalid and is ignored.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.local/share";
+  return "";
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {

@@ -72,9 +72,16 @@ extern Integer Difficulty;  // 0 EXPERT, 1 HARD, 2 NORMAL (settings slot 0)
 inline bool HardOrExpert() { return Difficulty <= DIFFICULTY_HARD; }
 extern Integer Settings[21];
 extern Integer SettingsFileImage[21];
+// Settings as InitGame left them (read and repaired): a slot still equal at exit is saved as read.
+extern Integer SettingsAtStart[21];
 // True once InitGame has read (or defaulted) the settings: before that, nothing may be saved
 // over the file.
 extern bool SettingsReady;
+// Set by the shell for a run with options meant for that run alone: nothing is saved at exit.
+extern bool SettingsForOneRun;
+// Where data.dat is kept: beside the data, or in the user's data folder when the data folder is
+// not writable.
+std::string SettingsPath();
 
 void InitGame();
 // False when the file exists but cannot be read.
@@ -83,3 +90,5 @@ void SaveSettings();
 // Ends the program with a message when a data file the game needs is missing. The path is
 // relative to the data folder ("bg.map").
 void RequireFile(const std::string& file);
+// As RequireFile, and a file of another size than `bytes` ends the program with a message too.
+void RequireFileOfSize(const std::string& file, long long bytes);

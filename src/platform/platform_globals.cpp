@@ -14,12 +14,14 @@ Long JoyButtonMask[6];
 std::bitset<256> KeysHeld;
 // Installed for the run by the shell (a choice of the run, not game state).
 ButtonSource ExtraButtonSource = nullptr;
+bool SettingsForOneRun = false;
 
 Integer MusicLoops;
 Integer SoundHoldFrames;
 
 Integer Settings[21];
 Integer SettingsFileImage[21];
+Integer SettingsAtStart[21];
 bool SettingsReady = false;
 Integer Difficulty;
 
@@ -42,6 +44,7 @@ void VisitPlatformState(StateVisitor& v) {
   v(SoundHoldFrames);
   v(Settings);
   v(SettingsFileImage);
+  v(SettingsAtStart);
   v(SettingsReady);
   v(Difficulty);
 }

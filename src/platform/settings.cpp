@@ -18,17 +18,27 @@ constexpr int SETTINGS_BYTES = 42;
 //                                  0  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20
 constexpr Integer DEFAULTS[21] = {2, 30, 0, 0, 0, 1, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 1, 2, 3, 4};
 
-std::string SettingsPath() { return DataPath("data.dat"); }
-
 }  // namespace
+
+std::string SettingsPath() {
+  // Beside the data when the player may write there (a build tree, a copy of the game); an
+  // installed game's data folder belongs to the system, so the settings go to the user's folder.
+  if (FolderWritable(DataFolder)) return DataPath("data.dat");
+  const std::string user = UserDataFolder();
+  return user.empty() ? DataPath("data.dat") : user + "/orvante/data.dat";
+}
 
 bool LoadSettings() {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(SettingsPath(), bytes)) return false;
-  // A short file only overrides the slots it holds; the rest keep their defaults.
-  const int slots = static_cast<int>(std::min<size_t>(bytes.size(), SETTINGS_BYTES) / 2);
-  for (int i = 0; i < slots; ++i)
-    SettingsFileImage[i] = static_cast<Integer>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  // A short file only overrides the slots it holds; the rest keep their defaults. A slot cut in
+  // half keeps the byte it has (its high byte reads 0), so a save rewrites every byte the file
+  // held as it was read.
+  const size_t n = std::min<size_t>(bytes.size(), SETTINGS_BYTES);
+  for (size_t i = 0; 2 * i < n; ++i) {
+    const int high = 2 * i + 1 < n ? bytes[2 * i + 1] : 0;
+    SettingsFileImage[i] = static_cast<Integer>(bytes[2 * i] | (high << 8));
+  }
   for (int i = 0; i < 21; ++i) Settings[i] = SettingsFileImage[i];
   return true;
 }
@@ -37,9 +47,15 @@ void SaveSettings() {
   // Before the settings were read there is nothing of the player's to keep, and writing the
   // defaults would destroy the file's real content.
   if (!SettingsReady) return;
+  // A run with options meant for that run alone (a difficulty, a stage, test switches, the pilot)
+  // has not been the player's: it leaves the file as it found it.
+  if (SettingsForOneRun) return;
   Settings[0] = Difficulty;
   Settings[1] = FrameWait;
-  for (int i = 0; i < 21; ++i) SettingsFileImage[i] = Settings[i];
+  // A slot the run did not change goes back as it was read: the start-up's repairs make a file
+  // usable for this run, and are no reason to overwrite what the file holds.
+  for (int i = 0; i < 21; ++i)
+    if (Settings[i] != SettingsAtStart[i]) SettingsFileImage[i] = Settings[i];
   // A longer file keeps its tail: only the first 42 bytes are ours.
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(SettingsPath(), bytes)) bytes.clear();
@@ -49,7 +65,10 @@ void SaveSettings() {
     bytes[2 * i] = static_cast<uint8_t>(v & 255);
     bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
   }
-  if (!WriteFileAtomically(SettingsPath(), bytes))
+  const std::string path = SettingsPath();
+  const size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos) MakeFolders(path.substr(0, slash));
+  if (!WriteFileAtomically(path, bytes))
     std::fprintf(stderr, "orvante: could not write the settings file %s\n", SettingsPath().c_str());
 }
 
@@ -59,6 +78,20 @@ void RequireFile(const std::string& file) {
   PlaySoundEffect(3);
   std::fprintf(stderr, "orvante: missing data file %s\n", path.c_str());
   TheHost->MessageBox("ファイルがありません！終了します。\n" + path, "エラ－");
+  ExitGame(1);
+}
+
+void RequireFileOfSize(const std::string& file, long long bytes) {
+  RequireFile(file);
+  const std::string path = DataPath(file);
+  const long long size = FileSize(path);
+  if (size == bytes) return;
+  // A cut or padded file is a damaged copy of the game: playing on with half a map would only
+  // hide it.
+  PlaySoundEffect(3);
+  std::fprintf(stderr, "orvante: damaged data file %s: %lld bytes, it must have %lld\n", path.c_str(),
+               size, bytes);
+  TheHost->MessageBox("ファイルが壊れています！終了します。\n" + path, "エラ－");
   ExitGame(1);
 }
 
@@ -73,6 +106,13 @@ void InitGame() {
 
   // A file that is there but cannot be read is left alone at exit rather than overwritten.
   SettingsReady = true;
+  // Nothing is carried over from a read-only data folder: the user's own file starts from the
+  // defaults, and the player is told which file is which.
+  if (SettingsPath() != DataPath("data.dat") && FileExists(DataPath("data.dat")) &&
+      !FileExists(SettingsPath()))
+    std::fprintf(stderr,
+                 "orvante: the data folder is read-only; the settings start from the defaults in "
+                 "%s (%s is not read)\n", SettingsPath().c_str(), DataPath("data.dat").c_str());
   if (FileExists(SettingsPath())) {
     SettingsReady = LoadSettings();
     SyncMenuChecks();
@@ -84,6 +124,7 @@ void InitGame() {
 
   FrameWait = Settings[1];
   Difficulty = Settings[0];
+  for (int i = 0; i < 21; ++i) SettingsAtStart[i] = Settings[i];
   SetCaption("ORVANTE ZURAR:" + NumberText(FrameWait) + " fps");
   UpdateJoystickButtons();
 

@@ -41,6 +41,10 @@ void SizeWorkingSurfaces();
 // Loads every picture of the inventory from <folder>/gfx. On the first missing, unreadable or
 // wrongly sized picture: false, with `error` naming the file and the size it must have.
 bool LoadSheets(const std::string& dataFolder, std::string& error);
+// Loads one picture of the inventory from the folder gfx into its sheet; false, with a message
+// naming the file, when it is missing, unreadable or not exactly w x h (the sheet is then as before).
+bool LoadSheetPicture(const std::string& gfx, SheetArray array, int index, int w, int h,
+                      std::string& error);
 
 // --- text, portraits and random numbers ---
 // Prints text at (x, y) (the top left of the line) in bold, size = em in pixels, a palette

@@ -53,10 +53,8 @@ void SizeWorkingSurfaces() {
   }
 }
 
-namespace {
-
-bool LoadOne(const std::string& gfx, SheetArray array, int index, int w, int h,
-             std::string& error) {
+bool LoadSheetPicture(const std::string& gfx, SheetArray array, int index, int w, int h,
+                      std::string& error) {
   const std::string name = SheetFileName(array, index);
   const std::string path = gfx + "/" + name;
   Surface* s = SheetSurface(array, index);
@@ -83,14 +81,12 @@ bool LoadOne(const std::string& gfx, SheetArray array, int index, int w, int h,
   return true;
 }
 
-}  // namespace
-
 bool LoadSheets(const std::string& dataFolder, std::string& error) {
   const std::string gfx = dataFolder + "/gfx";
   for (const SheetPicture& p : SHEET_PICTURES) {
-    if (!LoadOne(gfx, p.array, p.index, p.width, p.height, error)) return false;
+    if (!LoadSheetPicture(gfx, p.array, p.index, p.width, p.height, error)) return false;
     if (SheetHasMask(p) &&
-        !LoadOne(gfx, SHEET_ARRAYS[p.array].pair, p.index, p.width, p.height, error))
+        !LoadSheetPicture(gfx, SHEET_ARRAYS[p.array].pair, p.index, p.width, p.height, error))
       return false;
   }
   // The message window is shown from its picture, which every clear brings back.

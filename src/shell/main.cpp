@@ -24,7 +24,11 @@ constexpr const char* USAGE =
     "               [--window-screenshot F:PATH]... [--scale 1|2|3]\n"
     "               [--test-mode] [--switch N]... [--difficulty 0|1|2] [--start-stage S[:SECTION]]\n"
     "               [--start-event N]\n"
-    "               [--autopilot | --solve]\n";
+    "               [--autopilot | --solve]\n"
+    "       orvante --help | --version\n"
+    "The game takes no options in normal use; these are for tests and tools. The options\n"
+    "--difficulty, --start-stage, --start-event, --switch, --autopilot and --solve hold for one\n"
+    "run: such a run never writes the settings file (data.dat).\n";
 
 bool ParseLong(const char* text, long low, long high, long& out) {
   char* end = nullptr;
@@ -35,6 +39,7 @@ bool ParseLong(const char* text, long low, long high, long& out) {
 }
 
 struct CommandLine {
+  bool help = false, version = false;
   bool headless = false, realtime = false;
   bool haveSeed = false;
   uint64_t seed = 0;
@@ -49,11 +54,13 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     const bool hasValue = i + 1 < argc;
     const char* v = hasValue ? argv[i + 1] : "";
     long n = 0;
-    if (a == "--headless") cl.headless = true;
+    if (a == "--help") cl.help = true;
+    else if (a == "--version") cl.version = true;
+    else if (a == "--headless") cl.headless = true;
     else if (a == "--realtime") cl.realtime = true;
     else if (a == "--test-mode") ask.switches.push_back(7);
-    else if (a == "--autopilot") ExtraButtonSource = AutopilotButtons;
-    else if (a == "--solve") Solver::Asked.on = true;
+    else if (a == "--autopilot") { ExtraButtonSource = AutopilotButtons; ask.oneRun = true; }
+    else if (a == "--solve") { Solver::Asked.on = true; ask.oneRun = true; }
     else if (!hasValue) {
       std::fprintf(stderr, "orvante: %s needs a value or is unknown\n", a.c_str());
       return false;
@@ -64,10 +71,10 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--input") { cl.input = v; ++i; }
     else if (a == "--stats") { ask.statsPath = v; ++i; }
     else if (a == "--frame-log") { ask.frameLogPath = v; ++i; }
-    else if (a == "--switch" && ParseLong(v, 0, 9, n)) { ask.switches.push_back(static_cast<int>(n)); ++i; }
-    else if (a == "--difficulty" && ParseLong(v, 0, 2, n)) { ask.difficulty = static_cast<int>(n); ++i; }
+    else if (a == "--switch" && ParseLong(v, 0, 9, n)) { ask.switches.push_back(static_cast<int>(n)); ask.oneRun = true; ++i; }
+    else if (a == "--difficulty" && ParseLong(v, 0, 2, n)) { ask.difficulty = static_cast<int>(n); ask.oneRun = true; ++i; }
     else if (a == "--scale" && ParseLong(v, 1, 3, n)) { ask.windowScale = static_cast<int>(n); ++i; }
-    else if (a == "--start-event" && ParseLong(v, 0, 8, n)) { ask.startEvent = static_cast<int>(n); ++i; }
+    else if (a == "--start-event" && ParseLong(v, 0, 8, n)) { ask.startEvent = static_cast<int>(n); ask.oneRun = true; ++i; }
     else if (a == "--start-stage") {
       const std::string text = v;
       const size_t colon = text.find(':');
@@ -79,6 +86,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
       }
       ask.startStage = static_cast<int>(n);
       ask.startSection = static_cast<int>(section);
+      ask.oneRun = true;
       ++i;
     }
     else if (a == "--screenshot" || a == "--window-screenshot") {
@@ -126,13 +134,17 @@ int main(int argc, char** argv) {
     std::fputs(USAGE, stderr);
     return 2;
   }
+  if (cl.help || cl.version) {
+    std::fputs(cl.help ? USAGE : "orvante " ORVANTE_VERSION "\n", stdout);
+    return 0;
+  }
   std::unique_ptr<Host> host = cl.headless ? CreateHeadlessHost(cl.realtime) : CreateSdlHost();
   if (!host) {
     std::fprintf(stderr, "orvante: no display could be opened (try --headless)\n");
     return 1;
   }
   TheHost = host.get();
-  DataFolder = cl.data.empty() ? ExecutableDirectory() + "/d" : cl.data;
+  DataFolder = cl.data.empty() ? DefaultDataFolder() : cl.data;
 
   // Start-up seeds the random numbers from the clock; tests and replays fix the seed.
   uint64_t seed = cl.haveSeed ? cl.seed : WallClockTicks();

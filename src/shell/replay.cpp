@@ -60,7 +60,15 @@ bool StartPlayback(const std::string& path, uint64_t& seed, std::string& error) 
     error = "cannot open the recording " + path;
     return false;
   }
-  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  return StartPlaybackOf(std::string(bytes.begin(), bytes.end()), path, seed, error);
+}
+
+bool StartPlaybackOf(const std::string& text, const std::string& path, uint64_t& seed,
+                     std::string& error) {
+  IsPlaying = false;
+  Entries.clear();
+  NextEntry = 0;
+  std::istringstream in(text);
   std::string line;
   bool ok = std::getline(in, line) && line.rfind(HEADER, 0) == 0;
   unsigned long long s = 0;
@@ -69,8 +77,7 @@ bool StartPlayback(const std::string& path, uint64_t& seed, std::string& error) 
     error = path + " is not a recording of this version (" + HEADER + ")";
     return false;
   }
-  seed = s;
-  Entries.clear();
+  std::vector<Entry> entries;
   while (std::getline(in, line)) {
     long frame = 0;
     int polls = 0, code = 0;
@@ -80,9 +87,10 @@ bool StartPlayback(const std::string& path, uint64_t& seed, std::string& error) 
       error = path + ": unreadable line: " + line;
       return false;
     }
-    Entries.push_back({frame, polls, HostEvent{t, code}});
+    entries.push_back({frame, polls, HostEvent{t, code}});
   }
-  NextEntry = 0;
+  seed = s;
+  Entries = std::move(entries);
   IsPlaying = true;
   return true;
 }
@@ -97,6 +105,12 @@ bool WriteRecording(const std::string& path, uint64_t seed, const std::vector<En
   std::string text = std::string(HEADER) + "\nseed " + std::to_string(seed) + "\n";
   for (const Entry& e : entries) text += EntryLine(e);
   return WriteFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+void StopPlayback() {
+  IsPlaying = false;
+  Entries.clear();
+  NextEntry = 0;
 }
 
 bool Playing() { return IsPlaying; }

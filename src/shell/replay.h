@@ -30,6 +30,11 @@ bool StartPlayback(const std::string& path, uint64_t& seed, std::string& error);
 void StartPlaybackOf(const std::vector<Entry>& entries);
 // Writes a whole recording at once (a run found by search rather than played).
 bool WriteRecording(const std::string& path, uint64_t seed, const std::vector<Entry>& entries);
+// The same from a recording already read; `path` only names it in the error.
+bool StartPlaybackOf(const std::string& text, const std::string& path, uint64_t& seed,
+                     std::string& error);
+// Stops playing back (what is left of the recording is dropped).
+void StopPlayback();
 bool Playing();
 bool Recording();
 void Record(const HostEvent& e);

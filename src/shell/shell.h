@@ -88,9 +88,14 @@ struct GameExit {
 // --- start-up ---
 // The data folder (d beside the executable, or --data).
 extern std::string DataFolder;
+// The data folder of an ordinary run: d beside the program (a build tree), else the installed
+// data relative to the installed program.
+std::string DefaultDataFolder();
 std::string DataPath(const std::string& file);
 // The main window's load handler.
 void LoadMainWindow();
+// Reads bg.map, which must be there and whole, into the back map (part of LoadMainWindow).
+void ReadBackMap();
 // The entry procedure's start-up sequence up to the first frame (mode set to the logo).
 void StartGame();
 

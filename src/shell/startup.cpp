@@ -1,6 +1,7 @@
 // Start-up and shutdown: the main window's load sequence, the entry procedure's start-up steps up
 // to the first frame, and the orderly exit.
 #include <cstdio>
+#include <filesystem>
 
 #include "host/host.h"
 #include "platform/platform.h"
@@ -12,6 +13,19 @@
 #include "story/story.h"
 
 std::string DataPath(const std::string& file) { return DataFolder + "/" + file; }
+
+std::string DefaultDataFolder() {
+  const std::string beside = ExecutableDirectory() + "/d";
+  if (FolderExists(beside)) return beside;
+  const std::string installed =
+      std::filesystem::path(ExecutableDirectory() + "/" ORVANTE_INSTALLED_DATA).lexically_normal().string();
+  return FolderExists(installed) ? installed : beside;
+}
+
+void ReadBackMap() {
+  RequireFileOfSize("bg.map", sizeof BackMap.cells);
+  LoadBackMap(DataPath("bg.map"));
+}
 
 namespace {
 
@@ -30,8 +44,7 @@ void LoadMainWindow() {
   // The story's words, read once; the scenes and the scripted stages print them.
   if (!LoadStory(DataPath("story.txt"), error)) StartUpFailed(error);
   SizeWorkingSurfaces();
-  RequireFile("bg.map");
-  LoadBackMap(DataPath("bg.map"));
+  ReadBackMap();
   KeyCodes[0] = 90;  // Z  SHOT
   KeyCodes[1] = 88;  // X  GUARDER
   KeyCodes[2] = 67;  // C  G-SHOOT

@@ -48,7 +48,8 @@ void Appendf(std::string& out, const char* format, ...) {
 }
 
 // One line a frame: the frame, the mode, a checksum of the window's picture and of the state that
-// decides what comes next, so two runs can be compared frame by frame.
+// decides what comes next (clock, score, lives, the ship's place, its and the guarders' weapons),
+// so two runs can be compared frame by frame.
 void LogFrame() {
   if (Asked.frameLogPath.empty()) return;
   if (!FrameLog.IsOpen() && !FrameLog.Open(Asked.frameLogPath)) {
@@ -59,14 +60,16 @@ void LogFrame() {
   uint64_t picture = PictureChecksum(MSCREEN.pixels.data(), MSCREEN.pixels.size());
   if (MESWI.visible) picture ^= PictureChecksum(MESWI.pixels.data(), MESWI.pixels.size()) * 3;
   std::string line;
-  Appendf(line, "%ld %d %016llx %d %d %d %.3f %.3f\n", FramesRun, GameMode,
-          static_cast<unsigned long long>(picture), StageTimer, Score, Lives, PlayerX, PlayerY);
+  Appendf(line, "%ld %d %016llx %d %d %d %.3f %.3f %d %d\n", FramesRun, GameMode,
+          static_cast<unsigned long long>(picture), StageTimer, Score, Lives, PlayerX, PlayerY,
+          ShipWeapon, GuarderWeapon);
   FrameLog.Write(line);
 }
 
 }  // namespace
 
 void ApplyStartOptions() {
+  SettingsForOneRun = Asked.oneRun;
   for (int n : Asked.switches)
     if (n >= 0 && n < CountOf(TestSwitches)) TestSwitches[n] = -1;
   if (Asked.difficulty >= 0) Difficulty = static_cast<Integer>(Asked.difficulty);

@@ -22,6 +22,9 @@ struct Request {
   int startStage = -1, startSection = 0;                    // --start-stage S[:SECTION]
   int startEvent = -1;                                      // --start-event N
   int windowScale = 0;                                      // --scale N (1..3), 0 = as remembered
+  // An option meant for one run was given (--difficulty, --start-stage, --switch, --autopilot):
+  // what such a run sets is not the player's, so the settings file is left as it was.
+  bool oneRun = false;
 };
 extern Request Asked;
 

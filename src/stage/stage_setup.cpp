@@ -116,7 +116,7 @@ void PlaceStars() {
 }
 
 void ReadStageMap(const char* file) {
-  RequireFile(file);
+  RequireFileOfSize(file, sizeof StageMap.cells);
   LoadMapFile(DataPath(file), StageMap);
 }
 

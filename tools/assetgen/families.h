@@ -12,6 +12,7 @@
 // sprites_player.cpp
 void DrawPlayerSheet(Canvas& canvas, int index);    // PL: the ship in three bank rows
 void DrawGuarderSheet(Canvas& canvas, int index);   // OPTPL 0 blue, 1 red
+void DrawAppIcon(cairo_t* cr, int size);            // the desktop icon, size x size pixels
 
 // sprites_enemies.cpp
 void DrawEnemySheet(Canvas& canvas, int index);     // EN 1..56

@@ -5,6 +5,7 @@
 //            [--music DIR]              with the tunes compiled from the scores in DIR
 //            [--story DIR]              with the story's words from DIR/story.txt
 //            [--maps DIR]               with the stage maps authored in DIR
+//            [--icons DIR]              and the desktop icons
 //   assetgen --preview DIR            pictures of every stage's route through its maps
 //   assetgen --self-test              check the pair rules themselves
 
@@ -19,6 +20,7 @@
 #include "draw.h"
 #include "map_text.h"
 #include "families.h"
+#include "icons.h"
 #include "music.h"
 #include "pairs.h"
 #include "sounds.h"
@@ -309,7 +311,7 @@ std::vector<uint8_t> BuildContactSheet(const std::vector<CheckedPicture>& pictur
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: assetgen --out DIR [--zoo DIR] [--music DIR] [--story DIR] [--maps DIR]\n"
+               "usage: assetgen --out DIR [--zoo DIR] [--music DIR] [--story DIR] [--maps DIR] [--icons DIR]\n"
                "       assetgen [--maps DIR] --preview DIR\n       assetgen --self-test\n");
   return 2;
 }
@@ -317,7 +319,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out, zoo, music, story;  // music: the folder of the scores; story: of the words
+  fs::path out, zoo, music, story, icons;  // music: the folder of the scores; story: of the words
   bool selfTest = false;
   // The map texts are read from --maps DIR wherever it stands (the previews read them too).
   for (int i = 1; i + 1 < argc; ++i)
@@ -334,6 +336,8 @@ int main(int argc, char** argv) {
       story = argv[++i];
     else if (arg == "--maps" && i + 1 < argc)
       ++i;
+    else if (arg == "--icons" && i + 1 < argc)
+      icons = argv[++i];
     else if (arg == "--preview" && i + 1 < argc)  // strip pictures of the stage routes
       return WriteMapPreviews(argv[++i]) ? 0 : 1;
     else if (arg == "--self-test")
@@ -366,6 +370,7 @@ int main(int argc, char** argv) {
     if (dir == dirs.front()) WriteEnemyContactSheets((dir / "gfx").string());
   }
   if (!zoo.empty() && !WriteZooMaps(zoo.string())) return 1;
+  if (!icons.empty() && !WriteIcons(icons.string())) return 1;
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (failures) {

@@ -4,6 +4,9 @@
 // The score language, one statement a line; // starts a comment.
 //
 //   title "Stage 1"    tempo 150    time 4/4    division 480
+//   level -2           the tune's place in the mix, in dB (-12..12): every velocity is scaled by
+//                      10^(dB/40), the synthesizer's velocity curve, so a tune is trimmed as a
+//                      whole against the others (the game's mix check measures the result)
 //   channel lead ch=1 prog=81 vol=100 pan=64 vel=90 rev=40 cho=0 win=g3 role=lead
 //       ch is the MIDI channel 1..16 (10 is drums), prog the General MIDI number 1..128 (on the
 //       drum channel, the kit); vel the starting velocity; win the lowest note of chord voicings;
@@ -243,6 +246,7 @@ constexpr int FIGURE_REST = -1000;
 
 struct Score {
   std::string title;
+  double level = 0;  // dB
   double tempo = 120;
   Meter meter;
   int division = 480;
@@ -302,6 +306,10 @@ class Reader {
         const size_t a = raw.find('"'), b = raw.rfind('"');
         if (a == std::string::npos || b == a) Fail(line, "title wants a \"quoted\" name");
         score_.title = raw.substr(a + 1, b - a - 1);
+      } else if (key == "level") {
+        int db = 0;
+        if (w.size() != 2 || !ParseInt(w[1], &db) || db < -12 || db > 12) Fail(line, "level wants -12..12 (dB)");
+        score_.level = db;
       } else if (key == "tempo") {
         int t = 0;
         if (w.size() != 2 || !ParseInt(w[1], &t) || t < 20 || t > 300) Fail(line, "tempo wants 20..300");
@@ -982,6 +990,7 @@ std::vector<uint8_t> WriteSmf(const Score& score, const Song& song) {
     if (!used[ch]) conductor.push_back(Short(song.end, ORDER_CLOSE, 0xb0 | ch, 123, 0));
   tracks.push_back(TrackChunk(conductor, song.end));
 
+  const double velocityScale = std::pow(10.0, score.level / 40.0);
   for (size_t i = 0; i < score.channels.size(); ++i) {
     const Channel& c = score.channels[i];
     const ChannelOut& out = song.channels[i];
@@ -998,7 +1007,8 @@ std::vector<uint8_t> WriteSmf(const Score& score, const Song& song) {
       int64_t len = n.dur;
       if (c.drums()) len = std::min<int64_t>(len, sixteenth);  // drums are one-shots
       else if (n.staccato) len = std::max<int64_t>(1, len / 2);
-      ev.push_back(Short(n.start, ORDER_ON, 0x90 | c.ch, n.pitch, n.vel));
+      const int vel = std::clamp(static_cast<int>(std::lround(n.vel * velocityScale)), 1, 127);
+      ev.push_back(Short(n.start, ORDER_ON, 0x90 | c.ch, n.pitch, vel));
       ev.push_back(Short(n.start + len, ORDER_OFF, 0x80 | c.ch, n.pitch, 0));
     }
     ev.push_back(Short(song.end, ORDER_CLOSE, 0xb0 | c.ch, 123, 0));

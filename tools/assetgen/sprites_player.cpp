@@ -140,3 +140,54 @@ void DrawGuarderSheet(Canvas& canvas, int index) {
       DrawGuarder(cr, shell, light, AIM[guarder][frame]);
     }
 }
+
+void DrawAppIcon(cairo_t* cr, int size) {
+  // Drawn on a 64-unit square and scaled: the same picture at every size the desktop asks for.
+  cairo_save(cr);
+  cairo_scale(cr, size / 64.0, size / 64.0);
+  PathRoundRect(cr, 2, 2, 60, 60, 12);
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 2, 0, 62);
+  cairo_pattern_add_color_stop_rgb(sky, 0, 0.02, 0.03, 0.12);
+  cairo_pattern_add_color_stop_rgb(sky, 0.65, 0.06, 0.10, 0.30);
+  cairo_pattern_add_color_stop_rgb(sky, 1, 0.18, 0.30, 0.55);
+  cairo_set_source(cr, sky);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(sky);
+  cairo_clip(cr);
+  // A planet's rim low on the right and a scatter of stars.
+  PathEllipse(cr, 58, 78, 46, 30);
+  SetColor(cr, RgbHex(0x1b4f8a));
+  cairo_fill(cr);
+  Glow(cr, 40, 52, 22, RgbHex(0x60b8ff), 0.35);
+  Rng stars(64);
+  for (int i = 0; i < 26; ++i) {
+    const double x = stars.Between(4, 60), y = stars.Between(4, 40), r = stars.Between(0.35, 0.8);
+    PathEllipse(cr, x, y, r, r);
+    SetColor(cr, Mix(RgbHex(0xffffff), RgbHex(0x9fd8ff), stars.Unit()), stars.Between(0.5, 1.0));
+    cairo_fill(cr);
+  }
+  // The ship, large, with its engine glow and a guarder above and below.
+  Glow(cr, 9, 33, 10, RgbHex(0xff9a30), 0.9);
+  cairo_save(cr);
+  cairo_translate(cr, 6, 15);
+  cairo_scale(cr, 1.12, 1.12);
+  DrawShip(cr, 0);
+  cairo_restore(cr);
+  const Ramp blue = RampAround(RgbHex(0x3a78e8));
+  for (double y : {4.0, 43.0}) {
+    cairo_save(cr);
+    cairo_translate(cr, 36, y);
+    cairo_scale(cr, 0.7, 0.7);
+    DrawGuarder(cr, blue, RgbHex(0x70f4ff), 0);
+    cairo_restore(cr);
+  }
+  cairo_restore(cr);
+  // A dark rim keeps the tile readable on a light panel.
+  cairo_save(cr);
+  cairo_scale(cr, size / 64.0, size / 64.0);
+  PathRoundRect(cr, 2.5, 2.5, 59, 59, 11.5);
+  cairo_set_line_width(cr, 1.0);
+  SetColor(cr, RgbHex(0x0a1430));
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
