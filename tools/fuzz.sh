@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 dir=$1
 seconds=$2
 data=$(cd "$3" && pwd)
-# The targets CMake lists (the story file's joins there once the story engine is in).
+# The targets CMake lists.
 targets=($(sed -n 's/^set(FUZZ_TARGETS \(.*\))$/\1/p' CMakeLists.txt))
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTE_FUZZ=ON \

@@ -1,0 +1,36 @@
+// The story: any bytes as the story file, read as the game reads story.txt at start; and the same
+// bytes typed as a script into the message window, with the confirm button pressed now and then,
+// so every markup code meets whatever digits, pages and ends the input holds.
+#include <algorithm>
+#include <string>
+
+#include "fuzz_support.h"
+#include "platform/platform.h"
+#include "render/render.h"
+#include "shell/game_state.h"
+#include "shell/shell.h"
+#include "story/story.h"
+#include "story/story_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzSetUp();
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  StoryFile story;
+  std::string error;
+  ParseStoryFile(text, "story.txt", story, error);
+
+  ResetGameState();
+  Settings[2] = Settings[3] = 1;  // no music, no sound: nothing to open
+  KeyCodes[0] = 90;               // Z confirms
+  ScriptText[1] = text;
+  RunUntilExit([&] {
+    // One character or code a call; a script of n characters ends within n calls and its pages.
+    const int calls = static_cast<int>(std::min<size_t>(2 * size + 64, 4000));
+    for (int i = 0; i < calls && SceneVars[SCENE_STEP] == 0; ++i) {
+      SetKeyHeld(KeyCodes[0], i % 5 == 0);
+      RunMessage(MESWI);
+    }
+  });
+  ReleaseAllKeys();
+  return 0;
+}
