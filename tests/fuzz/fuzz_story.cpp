@@ -1,7 +1,8 @@
 // The story: any bytes as the story file, read as the game reads story.txt at start; and the same
 // bytes typed as a script into the message window, with the confirm button pressed now and then,
-// so every markup code meets whatever digits, pages and ends the input holds.
-#include <algorithm>
+// so every markup code meets whatever digits, pages and ends the input holds. Only the input's
+// first part is typed: presentation effects (G codes) take many frames each, and a long input
+// would hold one run for seconds.
 #include <string>
 
 #include "fuzz_support.h"
@@ -22,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetGameState();
   Settings[2] = Settings[3] = 1;  // no music, no sound: nothing to open
   KeyCodes[0] = 90;               // Z confirms
-  ScriptText[1] = text;
+  ScriptText[1] = text.substr(0, 400);
   RunUntilExit([&] {
     // One character or code a call; a script of n characters ends within n calls and its pages.
-    const int calls = static_cast<int>(std::min<size_t>(2 * size + 64, 4000));
+    const int calls = static_cast<int>(2 * ScriptText[1].size() + 64);
     for (int i = 0; i < calls && SceneVars[SCENE_STEP] == 0; ++i) {
       SetKeyHeld(KeyCodes[0], i % 5 == 0);
       RunMessage(MESWI);
