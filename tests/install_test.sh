@@ -63,25 +63,7 @@ difficulty=$(od -An -tu2 -N2 "$saved" | tr -d ' ')
 xdg=$tmp/xdg
 mkdir -p "$xdg"
 [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$xdg"
-printf 'ORVANTE-REPLAY 1\nseed 5\n%s\n' "20 0 D 90
-23 0 U 90
-40 0 D 90
-43 0 U 90
-50 0 D 40
-52 0 U 40
-54 0 D 40
-56 0 U 40
-58 0 D 40
-60 0 U 40
-62 0 D 40
-64 0 U 40
-70 0 D 90
-73 0 U 90
-80 0 D 40
-82 0 U 40
-86 0 D 39
-88 0 U 39
-95 0 D 27" > "$tmp/options.rec"
+cp "$(cd "$(dirname "$0")" && pwd)/replays/options_hard.rec" "$tmp/options.rec"
 chmod 644 "$tmp/options.rec"
 run XDG_DATA_HOME="$xdg" "${as_user[@]}" "$prefix/bin/orvante" --headless --input "$tmp/options.rec" --frames 400
 difficulty=$(od -An -tu2 -N2 "$xdg/orvante/data.dat" | tr -d ' ')

@@ -39,25 +39,7 @@ echo "replays OK"
 # From the logo through the title into the options: LEVEL one step right (to HARD), then Esc
 # quits, and the settings file keeps the new difficulty.
 rm -f "$tmp/d/data.dat"
-printf 'ORVANTE-REPLAY 1\nseed 5\n%s\n' "20 0 D 90
-23 0 U 90
-40 0 D 90
-43 0 U 90
-50 0 D 40
-52 0 U 40
-54 0 D 40
-56 0 U 40
-58 0 D 40
-60 0 U 40
-62 0 D 40
-64 0 U 40
-70 0 D 90
-73 0 U 90
-80 0 D 40
-82 0 U 40
-86 0 D 39
-88 0 U 39
-95 0 D 27" > "$tmp/options.rec"
+cp "$(cd "$(dirname "$0")" && pwd)/replays/options_hard.rec" "$tmp/options.rec"
 "$bin" --headless --data "$tmp/d" --input "$tmp/options.rec" --frames 400 --stats "$tmp/o.json"
 grep -q '"mode": 12' "$tmp/o.json" || { echo "the options were not reached: $(cat "$tmp/o.json")"; exit 1; }
 level=$(od -An -tu2 -N2 "$tmp/d/data.dat" | tr -d ' ')
