@@ -18,18 +18,9 @@
 
 namespace {
 
-class MapBossTest : public HeadlessTest {
+// The ship is invincible: it waits out the fight.
+class MapBossTest : public InvincibleStageTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    LoadGeneratedSheets();
-    DataFolder = ORVANTE_DATA_DIR;
-    ResetGameState();
-    Difficulty = DIFFICULTY_NORMAL;
-    Settings[2] = Settings[3] = 1;  // no music, no sound: nothing to open
-    TestSwitches[0] = -1;  // invincible: the ship waits out the fight
-  }
-
   static std::vector<int> LiveCores() {
     std::vector<int> cores;
     for (int s = 0; s <= 30; ++s)

@@ -113,21 +113,15 @@ std::string PanelOffItsSocket(int* panels) {
   return "";
 }
 
-class MapRoutesTest : public HeadlessTest {
+class MapRoutesTest : public InvincibleStageTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    LoadGeneratedSheets();
-    DataFolder = ORVANTE_DATA_DIR;
-    ResetGameState();
-    Difficulty = DIFFICULTY_NORMAL;
-    Settings[2] = Settings[3] = 1;
-    TestSwitches[0] = -1;
+    InvincibleStageTest::SetUp();
     ExtraButtonSource = AutopilotButtons;
   }
   void TearDown() override {
     ExtraButtonSource = nullptr;
-    HeadlessTest::TearDown();
+    InvincibleStageTest::TearDown();
   }
 
   static void Start(Integer stage, Integer section) {

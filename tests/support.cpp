@@ -4,7 +4,10 @@
 #include <fstream>
 #include <random>
 
+#include "platform/platform.h"
 #include "render/render.h"
+#include "shell/game_state.h"
+#include "shell/shell.h"
 
 
 void HeadlessTest::SetUp() {
@@ -15,6 +18,16 @@ void HeadlessTest::SetUp() {
 void HeadlessTest::TearDown() {
   TheHost = nullptr;
   host_.reset();
+}
+
+void InvincibleStageTest::SetUp() {
+  HeadlessTest::SetUp();
+  LoadGeneratedSheets();
+  DataFolder = ORVANTE_DATA_DIR;
+  ResetGameState();
+  Difficulty = DIFFICULTY_NORMAL;
+  Settings[2] = Settings[3] = 1;  // no music, no sound: nothing to open
+  TestSwitches[0] = -1;
 }
 
 ScratchFolder::ScratchFolder() {

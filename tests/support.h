@@ -106,6 +106,14 @@ class HeadlessTest : public ::testing::Test {
   std::unique_ptr<Host> host_;
 };
 
+// A headless game on the generated data, every global at its start value, NORMAL, music and
+// sound off, and the ship invincible: the stage's own content runs as it would for a player who
+// never dies.
+class InvincibleStageTest : public HeadlessTest {
+ protected:
+  void SetUp() override;
+};
+
 // A fresh folder under the system's temporary folder, removed at the end of the test.
 class ScratchFolder {
  public:

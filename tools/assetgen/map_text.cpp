@@ -65,9 +65,13 @@ bool ToInt(const std::string& s, int* v) {
   return true;
 }
 
-bool ReadLines(const std::string& path, std::vector<std::string>* lines) {
-  std::ifstream f(path);
-  if (!f) return false;
+// The lines of the reader's file in the maps folder; a file that cannot be read is a problem.
+bool ReadLines(Reader& r, std::vector<std::string>* lines) {
+  std::ifstream f(TextDir() + "/" + r.file);
+  if (!f) {
+    r.Problem("cannot be read from " + TextDir());
+    return false;
+  }
   for (std::string l; std::getline(f, l);) lines->push_back(l);
   return true;
 }
@@ -75,10 +79,7 @@ bool ReadLines(const std::string& path, std::vector<std::string>* lines) {
 void ReadPieces(MapTexts* texts) {
   Reader r{texts, "pieces.txt", 0};
   std::vector<std::string> lines;
-  if (!ReadLines(TextDir() + "/pieces.txt", &lines)) {
-    r.Problem("cannot be read from " + TextDir());
-    return;
-  }
+  if (!ReadLines(r, &lines)) return;
   std::vector<std::string> w;
   std::string comment;
   for (const std::string& l : lines) {
@@ -102,10 +103,7 @@ void ReadPieces(MapTexts* texts) {
 void ReadStructures(MapTexts* texts) {
   Reader r{texts, "structures.txt", 0};
   std::vector<std::string> lines;
-  if (!ReadLines(TextDir() + "/structures.txt", &lines)) {
-    r.Problem("cannot be read from " + TextDir());
-    return;
-  }
+  if (!ReadLines(r, &lines)) return;
   std::vector<std::string> w;
   std::string comment;
   StructureText* open = nullptr;
@@ -162,10 +160,7 @@ void ReadStage(int stage, MapTexts* texts) {
   st.file = "stage" + std::to_string(stage) + ".txt";
   Reader r{texts, st.file, 0};
   std::vector<std::string> lines;
-  if (!ReadLines(TextDir() + "/" + st.file, &lines)) {
-    r.Problem("cannot be read from " + TextDir());
-    return;
-  }
+  if (!ReadLines(r, &lines)) return;
   enum { TOP, LEG, PLACE } where = TOP;
   std::string placeLeg;
   std::vector<std::string> w;
