@@ -98,10 +98,15 @@ void BM_StageFrameFullField(benchmark::State& state) {
   for (auto _ : state) {
     // The field is filled anew before every frame: enemies fire, shots fly off, blasts end.
     state.PauseTiming();
+    // A long run would reach the stage's end: it starts again now and then.
+    if (StageTimer > 3000) SetUpFullField();
     FillField();
     state.ResumeTiming();
     UpdateStageFrame();
-    if (GameMode != MODE_STAGE) state.SkipWithError("left stage play");
+    if (GameMode != MODE_STAGE) {
+      state.SkipWithError(("left stage play for mode " + std::to_string(GameMode)).c_str());
+      break;
+    }
   }
   state.counters["bytes_per_frame"] = static_cast<double>(pixels * 4);
 }

@@ -1,4 +1,5 @@
-// Raster operations, clipping, self-copies, the two mask-pair conventions and the rounding rule.
+// Raster operations, clipping, self-copies, the two mask-pair conventions and their one-pass forms,
+// and the rounding rule.
 #include <gtest/gtest.h>
 
 #include "render/surface.h"
@@ -81,18 +82,76 @@ TEST(RasterOps, ClippingAtEveryEdgeOfSourceAndDestination) {
 
 TEST(RasterOps, CopyOntoItselfShiftsLikeAScrollInEveryDirection) {
   struct Shift { int dx, dy; };
-  for (Shift sh : {Shift{0, 32}, Shift{0, -32}, Shift{32, 0}, Shift{-32, 0}, Shift{3, 5}}) {
-    Surface s = Filled(96, 96, 0), before = s;
-    for (size_t i = 0; i < s.pixels.size(); ++i) s.pixels[i] = static_cast<Colour>(i);
-    before = s;
-    const int sx = sh.dx < 0 ? -sh.dx : 0, sy = sh.dy < 0 ? -sh.dy : 0;
-    const int x = sh.dx > 0 ? sh.dx : 0, y = sh.dy > 0 ? sh.dy : 0;
-    BitBlt(s, x, y, 96, 96, s, sx, sy, SRCCOPY);
-    for (int j = 0; j < 96 - std::abs(sh.dy); ++j)
-      for (int i = 0; i < 96 - std::abs(sh.dx); ++i)
-        ASSERT_EQ(s.pixels[(y + j) * 96 + x + i], before.pixels[(sy + j) * 96 + sx + i])
-            << "shift " << sh.dx << "," << sh.dy;
+  for (Shift sh : {Shift{0, 32}, Shift{0, -32}, Shift{32, 0}, Shift{-32, 0}, Shift{3, 5}, Shift{-7, 0},
+                   Shift{0, 0}}) {
+    for (Rop rop : {SRCCOPY, SRCAND, SRCPAINT, SRCINVERT}) {
+      Surface s = Filled(96, 96, 0);
+      for (size_t i = 0; i < s.pixels.size(); ++i) s.pixels[i] = static_cast<Colour>(i * 2654435761u) & WHITE;
+      // Whatever the overlap, the result is that of a source read whole before any writing.
+      Surface expected = s;
+      const Surface source = s;
+      const int sx = sh.dx < 0 ? -sh.dx : 0, sy = sh.dy < 0 ? -sh.dy : 0;
+      const int x = sh.dx > 0 ? sh.dx : 0, y = sh.dy > 0 ? sh.dy : 0;
+      BitBlt(expected, x, y, 96, 96, source, sx, sy, rop);
+      BitBlt(s, x, y, 96, 96, s, sx, sy, rop);
+      ASSERT_EQ(s.pixels, expected.pixels) << "shift " << sh.dx << "," << sh.dy << " rop " << int(rop);
+    }
   }
+}
+
+// A picture of hashed colours, different for every seed.
+Surface Noise(int w, int h, unsigned seed) {
+  Surface s = Filled(w, h, 0);
+  for (size_t i = 0; i < s.pixels.size(); ++i) s.pixels[i] = static_cast<Colour>((i + seed) * 2654435761u >> 5) & WHITE;
+  return s;
+}
+
+TEST(MaskPairs, OnePassKeyedSpritesAreTheirTwoCopies) {
+  const Surface mask = Noise(40, 30, 1), picture = Noise(40, 30, 2), narrow = Noise(20, 30, 3);
+  struct Case { int x, y, w, h, sx, sy; };
+  const Case cases[] = {{5, 4, 16, 12, 8, 6},   {-6, -3, 16, 12, 0, 0}, {40, 30, 16, 12, 2, 2},
+                        {3, 3, 60, 60, -4, -2}, {60, 0, 8, 8, 0, 0},    {0, 0, 40, 30, 30, 20}};
+  for (Key key : {WHITE_KEY, BLACK_KEY}) {
+    const Rop first = key == WHITE_KEY ? SRCPAINT : SRCAND, second = key == WHITE_KEY ? SRCAND : SRCINVERT;
+    for (const Case& c : cases) {
+      // A picture of another size than its mask clips on its own: the two copies still decide.
+      for (const Surface* pic : {&picture, &narrow}) {
+        Surface one = Noise(48, 36, 9), two = one;
+        KeyBlt(one, c.x, c.y, c.w, c.h, mask, *pic, c.sx, c.sy, key);
+        BitBlt(two, c.x, c.y, c.w, c.h, mask, c.sx, c.sy, first);
+        BitBlt(two, c.x, c.y, c.w, c.h, *pic, c.sx, c.sy, second);
+        EXPECT_EQ(one.pixels, two.pixels) << "key " << int(key) << " at " << c.x << "," << c.y;
+      }
+    }
+  }
+}
+
+TEST(MaskPairs, CopyUnderWhiteKeyIsItsThreeCopiesOrDrawsNothing) {
+  const Surface back = Noise(40, 40, 4), mask = Noise(40, 40, 5), picture = Noise(40, 40, 6);
+  struct Case { int bx, by, fx, fy; bool whole; };
+  const Case cases[] = {{0, 0, 8, 8, true},   {8, 8, 0, 0, true},    {3, 5, 7, 1, true},
+                        {9, 0, 0, 0, false},  {0, 0, 0, 9, false},   {-1, 0, 0, 0, false},
+                        {0, 0, -1, 2, false}};
+  for (const Case& c : cases) {
+    Surface dst = Noise(32, 32, 7), hit = Noise(32, 32, 8);
+    Surface dstBefore = dst, hitBefore = hit;
+    const bool drawn = CopyUnderWhiteKey(dst, back, c.bx, c.by, mask, picture, c.fx, c.fy, &hit);
+    ASSERT_EQ(drawn, c.whole) << c.bx << "," << c.by << " " << c.fx << "," << c.fy;
+    if (!drawn) {
+      EXPECT_EQ(dst.pixels, dstBefore.pixels);
+      EXPECT_EQ(hit.pixels, hitBefore.pixels);
+      continue;
+    }
+    BitBlt(dstBefore, 0, 0, 32, 32, back, c.bx, c.by, SRCCOPY);
+    BitBlt(dstBefore, 0, 0, 32, 32, mask, c.fx, c.fy, SRCPAINT);
+    BitBlt(dstBefore, 0, 0, 32, 32, picture, c.fx, c.fy, SRCAND);
+    BitBlt(hitBefore, 0, 0, 32, 32, mask, c.fx, c.fy, SRCCOPY);
+    EXPECT_EQ(dst.pixels, dstBefore.pixels);
+    EXPECT_EQ(hit.pixels, hitBefore.pixels);
+  }
+  // A mask copy of another size than the destination is not made in the same pass.
+  Surface dst = Noise(32, 32, 7), small = Noise(16, 16, 8);
+  EXPECT_FALSE(CopyUnderWhiteKey(dst, back, 0, 0, mask, picture, 0, 0, &small));
 }
 
 TEST(MaskPairs, WhiteKeySpriteShowsExactColoursOverBlackAndWhiteAndLeavesTheRest) {

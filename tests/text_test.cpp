@@ -68,4 +68,21 @@ TEST_F(RenderTest, TextIsHardEdgedInItsColourAndItalicSlants) {
   EXPECT_NE(std::count(s.pixels.begin(), s.pixels.end(), WHITE), 0);
 }
 
+TEST_F(RenderTest, TextOverAnEdgeIsCutThereAndNotWrappedOntoTheNextRow) {
+  // The whole line on a wide surface, then on narrow ones with it hanging over one edge.
+  Surface wide;
+  ResizeSurface(wide, 300, 60);
+  DrawText(wide, "SCORE 0123", 20, 15, 100, 20, 1);
+  struct Case { int x, y; };
+  for (Case c : {Case{-30, 5}, Case{20, -8}, Case{60, 30}}) {
+    Surface narrow;
+    ResizeSurface(narrow, 100, 40);
+    DrawText(narrow, "SCORE 0123", 20, 15, c.x, c.y, 1);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 100; ++x)
+        ASSERT_EQ(GetPixel(narrow, x, y), GetPixel(wide, x - c.x + 100, y - c.y + 20) == WHITE ? WHITE : BLACK)
+            << "text at " << c.x << "," << c.y << ", pixel " << x << "," << y;
+  }
+}
+
 }  // namespace

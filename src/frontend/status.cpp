@@ -19,8 +19,7 @@ void StatusText(const std::string& text, int size, int colour, int x, int y) {
 }
 
 void Label(int index, int x, int y, int w, int h, int sy) {
-  BitBlt(Canvas(), x, y, w, h, MOJIM[index], 0, sy, SRCAND);
-  BitBlt(Canvas(), x, y, w, h, MOJI[index], 0, sy, SRCINVERT);
+  KeyBlt(Canvas(), x, y, w, h, MOJIM[index], MOJI[index], 0, sy, BLACK_KEY);
 }
 
 }  // namespace

@@ -14,15 +14,20 @@ namespace {
 
 void BackLayer() { BitBlt(Canvas(), 0, 0, 544, 544, MASTER[0], LayerOffsetX[0], LayerOffsetY[0], SRCCOPY); }
 
-void FrontLayerWhiteKey() {
-  BitBlt(Canvas(), 0, 0, 544, 544, MASTER[2], LayerOffsetX[1], LayerOffsetY[1], SRCPAINT);
-  BitBlt(Canvas(), 0, 0, 544, 544, MASTER[1], LayerOffsetX[1], LayerOffsetY[1], SRCAND);
+bool BackLayerCoversCanvas() {
+  return BltCoversWhole(Canvas(), 544, 544, MASTER[0], LayerOffsetX[0], LayerOffsetY[0]);
 }
+
+void FrontLayerWhiteKey() {
+  KeyBlt(Canvas(), 0, 0, 544, 544, MASTER[2], MASTER[1], LayerOffsetX[1], LayerOffsetY[1], WHITE_KEY);
+}
+
+// The terrain hit map: the front layer's mask where the field shows it.
+void CopyHitMap() { BitBlt(HATBG, 0, 0, 480, 480, MASTER[2], LayerOffsetX[1], LayerOffsetY[1], SRCCOPY); }
 
 // The scripted text layers (staff roll, prologue, menu text) as a black-key pair.
 void OverlayBlackKey(int x, int y, int sx, int sy) {
-  BitBlt(Canvas(), x, y, 544, 544, MASTER[2], sx, sy, SRCAND);
-  BitBlt(Canvas(), x, y, 544, 544, MASTER[1], sx, sy, SRCINVERT);
+  KeyBlt(Canvas(), x, y, 544, 544, MASTER[2], MASTER[1], sx, sy, BLACK_KEY);
 }
 
 // A band of the strip layer, drawn twice side by side so that it wraps.
@@ -33,17 +38,46 @@ void BandTwice(int x, int y, int w, int h, int sx, int sy) {
 
 // While the boss core flashes from a hit, the whole front layer (the boss is built of it) flashes
 // white with it.
-void FrontLayerWithBossFlash() {
+bool BossFlashing() {
   const EnemySlot& core = EnemyAt(ScriptVars[SCRIPT_BOSS_CORE]);
-  if (core.counters[15] > 0 && FrameCounter % 2 == 0 && core.isBoss == -1)
+  return core.counters[15] > 0 && FrameCounter % 2 == 0 && core.isBoss == -1;
+}
+
+void FrontLayerWithBossFlash() {
+  if (BossFlashing())
     BitBlt(Canvas(), 0, 0, 544, 544, MASTER[2], LayerOffsetX[1], LayerOffsetY[1], SRCPAINT);
   else
     FrontLayerWhiteKey();
 }
 
+// The back layer and the white-keyed front layer over it, in one pass with the hit map where the
+// offsets let every copy cover its whole destination (the offsets a scroll keeps); true when the
+// hit map came with them.
+bool BackAndFront(bool hitMap) {
+  // The hit map is copied 480 x 480, the canvas's size when a picture is wanted.
+  const bool withHitMap = hitMap && Canvas().width == 480 && Canvas().height == 480;
+  if (CopyUnderWhiteKey(Canvas(), MASTER[0], LayerOffsetX[0], LayerOffsetY[0], MASTER[2], MASTER[1],
+                        LayerOffsetX[1], LayerOffsetY[1], withHitMap ? &HATBG : nullptr))
+    return withHitMap;
+  BackLayer();
+  FrontLayerWhiteKey();
+  return false;
+}
+
+// The stages whose backdrop starts with the back layer copied over the whole field.
+bool StartsWithBackLayer(Integer stage) {
+  switch (stage) {
+    case 3:
+    case 4: return true;
+    case 5: return !(LayerMapRow[3] > 1);
+    case 7: return !(LayerSpeedX[5] > 1);
+    default: return false;
+  }
+}
+
 void Stage2Object() {
-  BitBlt(Canvas(), ScriptVars[SCRIPT_OBJECT_X], ScriptVars[SCRIPT_OBJECT_Y], 287, 32, TOKUM[12], 0, 32 * ScriptVars[SCRIPT_OBJECT_FRAME], SRCAND);
-  BitBlt(Canvas(), ScriptVars[SCRIPT_OBJECT_X], ScriptVars[SCRIPT_OBJECT_Y], 287, 32, TOKU[12], 0, 32 * ScriptVars[SCRIPT_OBJECT_FRAME], SRCINVERT);
+  KeyBlt(Canvas(), ScriptVars[SCRIPT_OBJECT_X], ScriptVars[SCRIPT_OBJECT_Y], 287, 32, TOKUM[12], TOKU[12], 0,
+         32 * ScriptVars[SCRIPT_OBJECT_FRAME], BLACK_KEY);
 }
 
 }  // namespace
@@ -104,9 +138,14 @@ void DrawStarfield(Surface& s) {
   }
 }
 
-void ComposeBackdrop(Integer stage) {
+void ComposeBackdrop(Integer stage, bool clearFirst) {
   const Integer* X = LayerOffsetX;
   const Integer* Y = LayerOffsetY;
+  const bool hitMap = TerrainCheck == TRUE_VALUE;
+  bool hitMapDone = false;
+  const bool backFirst = StartsWithBackLayer(stage);
+  // A clear that the back layer is about to paint over whole is left out.
+  if (clearFirst && !(backFirst && BackLayerCoversCanvas())) ClearSurface(Canvas());
   switch (stage) {
     case 0: DrawStarfield(Canvas()); break;
     case 1:
@@ -122,31 +161,34 @@ void ComposeBackdrop(Integer stage) {
       FrontLayerWithBossFlash();
       break;
     case 3:
-    case 4:
-      BackLayer();
-      FrontLayerWhiteKey();
-      break;
+    case 4: hitMapDone = BackAndFront(hitMap); break;
     case 5:
-      if (LayerMapRow[3] > 1) {
+      if (!backFirst) {
         for (int i = 2; i <= 6; ++i) {
           BandTwice(X[i], Y[i] + 32, 480, 32, 32, Y[i] + 64);
           BandTwice(X[i], 416 - Y[i], 480, 32, 32, 448 - Y[i]);
         }
         BandTwice(X[7], 160, 480, 160, 32, 192);
-      } else {
+        FrontLayerWithBossFlash();
+      } else if (BossFlashing()) {
         BackLayer();
+        FrontLayerWithBossFlash();
+      } else {
+        hitMapDone = BackAndFront(hitMap);
       }
-      FrontLayerWithBossFlash();
       break;
     case 6: DrawStarfield(Canvas()); break;
     case 7:
-      if (LayerSpeedX[5] > 1) {
+      if (!backFirst) {
         DrawStarfield(Canvas());
-      } else {
+        FrontLayerWhiteKey();
+      } else if (LayerMapRow[0] < -5) {
         BackLayer();
-        if (LayerMapRow[0] < -5) DrawStarfield(Canvas());
+        DrawStarfield(Canvas());
+        FrontLayerWhiteKey();
+      } else {
+        hitMapDone = BackAndFront(hitMap);
       }
-      FrontLayerWhiteKey();
       break;
     case 12:
       if (SpecialMode != 0) DrawBox(Canvas(), 0, 0, 480, 480, PaletteColor(1), true);
@@ -163,5 +205,5 @@ void ComposeBackdrop(Integer stage) {
       break;
     default: break;
   }
-  if (TerrainCheck == TRUE_VALUE) BitBlt(HATBG, 0, 0, 480, 480, MASTER[2], X[1], Y[1], SRCCOPY);
+  if (hitMap && !hitMapDone) CopyHitMap();
 }

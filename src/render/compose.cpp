@@ -12,15 +12,13 @@ namespace {
 // White-key sprite: the mask turns the shape white, the picture ANDs its colours into it.
 void DrawWhiteKey(int x, int y, int w, int h, const Surface& mask, const Surface& picture, int sx,
                   int sy) {
-  BitBlt(Canvas(), x, y, w, h, mask, sx, sy, SRCPAINT);
-  BitBlt(Canvas(), x, y, w, h, picture, sx, sy, SRCAND);
+  KeyBlt(Canvas(), x, y, w, h, mask, picture, sx, sy, WHITE_KEY);
 }
 
 // Black-key sprite or banner: the mask cuts a black hole, the picture XORs into it.
 void DrawBlackKey(int x, int y, int w, int h, const Surface& mask, const Surface& picture, int sx,
                   int sy) {
-  BitBlt(Canvas(), x, y, w, h, mask, sx, sy, SRCAND);
-  BitBlt(Canvas(), x, y, w, h, picture, sx, sy, SRCINVERT);
+  KeyBlt(Canvas(), x, y, w, h, mask, picture, sx, sy, BLACK_KEY);
 }
 
 bool OddRounded(double v) { return (nearest(v) & 1) != 0; }
@@ -147,9 +145,10 @@ void DrawEnemyShots() {
 }  // namespace
 
 void ComposeFrame(Integer present) {
-  ClearSurface(Canvas());
-  if (PictureWanted) ClearSurface(MSCREEN);
-  ComposeBackdrop(StageNumber);
+  // MSCREEN is cleared only where the finished picture will not be copied over it whole.
+  const bool shown = present == 0 && PictureWanted && BltCoversWhole(MSCREEN, 480, 480, Canvas(), 0, 0);
+  if (PictureWanted && !shown) ClearSurface(MSCREEN);
+  ComposeBackdrop(StageNumber, true);
   DrawEnemies();
   DrawBlasts();
   DrawShip();
@@ -163,8 +162,7 @@ void ComposeFrame(Integer present) {
   }
   if (StageNumber > 0) DrawStatus();
   if (StageNumber == 13) {
-    BitBlt(Canvas(), 0, LayerMapRow[1], 544, 544, MASTER[2], 0, 0, SRCAND);
-    BitBlt(Canvas(), 0, LayerMapRow[1], 544, 544, MASTER[1], 0, 0, SRCINVERT);
+    DrawBlackKey(0, LayerMapRow[1], 544, 544, MASTER[2], MASTER[1], 0, 0);
   }
   if (SceneVars[SCENE_CLEAR_BANNER] == 1.0) DrawBlackKey(80, 200, 330, 65, MOJIM[7], MOJI[7], 0, 0);
   if (DemoPlay == -1 && GameMode == MODE_STAGE) {

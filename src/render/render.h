@@ -60,8 +60,9 @@ void SeedRandom(uint64_t seed);
 extern std::mt19937_64 RandomSource;
 
 // --- the backdrop ---
-// Paints the stage's layers, bands and stars onto DISPLAY and refreshes the terrain hit map.
-void ComposeBackdrop(Integer stage);
+// Paints the stage's layers, bands and stars onto DISPLAY and refreshes the terrain hit map;
+// clearFirst clears DISPLAY before (the composer starts every frame from a clear canvas).
+void ComposeBackdrop(Integer stage, bool clearFirst = false);
 // Moves (when the game is running) and plots the 61 stars.
 void DrawStarfield(Surface& s);
 // A new random speed and colour for one star.

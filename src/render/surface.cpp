@@ -30,62 +30,140 @@ void ClearSurface(Surface& s) {
 
 namespace {
 
-void RowOp(Colour* d, const Colour* s, int n, Rop rop) {
+// One row of a raster operation between rows that do not overlap. Each case is its own loop so
+// that every one of them is vectorised.
+void RowOp(Colour* __restrict d, const Colour* __restrict s, int n, Rop rop) {
   switch (rop) {
-    case SRCCOPY: std::memmove(d, s, static_cast<size_t>(n) * sizeof(Colour)); break;
+    case SRCCOPY: std::memcpy(d, s, static_cast<size_t>(n) * sizeof(Colour)); break;
     case SRCAND: for (int i = 0; i < n; ++i) d[i] &= s[i]; break;
     case SRCPAINT: for (int i = 0; i < n; ++i) d[i] |= s[i]; break;
     case SRCINVERT: for (int i = 0; i < n; ++i) d[i] ^= s[i]; break;
   }
 }
 
+// The two keyed sprites' rows: mask and picture applied in one pass.
+void WhiteKeyRow(Colour* __restrict d, const Colour* __restrict m, const Colour* __restrict p, int n) {
+  for (int i = 0; i < n; ++i) d[i] = (d[i] | m[i]) & p[i];
+}
+
+void BlackKeyRow(Colour* __restrict d, const Colour* __restrict m, const Colour* __restrict p, int n) {
+  for (int i = 0; i < n; ++i) d[i] = (d[i] & m[i]) ^ p[i];
+}
+
+// A copied row with a white-keyed one over it.
+void CopyWhiteKeyRow(Colour* __restrict d, const Colour* __restrict b, const Colour* __restrict m,
+                     const Colour* __restrict p, int n) {
+  for (int i = 0; i < n; ++i) d[i] = (b[i] | m[i]) & p[i];
+}
+
+void PixelOp(Colour& d, Colour s, Rop rop) {
+  switch (rop) {
+    case SRCCOPY: d = s; break;
+    case SRCAND: d &= s; break;
+    case SRCPAINT: d |= s; break;
+    case SRCINVERT: d ^= s; break;
+  }
+}
+
 // The same operation where source and destination rows may overlap inside one row
 // (a copy of a surface onto itself shifted sideways).
 void RowOpOverlapping(Colour* d, const Colour* s, int n, Rop rop) {
-  if (rop == SRCCOPY || d == s) {
-    if (rop == SRCCOPY) std::memmove(d, s, static_cast<size_t>(n) * sizeof(Colour));
-    else RowOp(d, s, n, rop);
-    return;
-  }
-  if (d < s) {
-    for (int i = 0; i < n; ++i) RowOp(d + i, s + i, 1, rop);
+  if (rop == SRCCOPY) {
+    std::memmove(d, s, static_cast<size_t>(n) * sizeof(Colour));
+  } else if (d < s) {
+    for (int i = 0; i < n; ++i) PixelOp(d[i], s[i], rop);
   } else {
-    for (int i = n - 1; i >= 0; --i) RowOp(d + i, s + i, 1, rop);
+    for (int i = n - 1; i >= 0; --i) PixelOp(d[i], s[i], rop);
   }
 }
 
 }  // namespace
 
+bool ClipBlt(BltRect& r, const Surface& dst, const Surface& src) {
+  // Clip against the source: cut the rectangle where it leaves the source picture.
+  if (r.sx < 0) { r.x -= r.sx; r.w += r.sx; r.sx = 0; }
+  if (r.sy < 0) { r.y -= r.sy; r.h += r.sy; r.sy = 0; }
+  r.w = std::min(r.w, src.width - r.sx);
+  r.h = std::min(r.h, src.height - r.sy);
+  // Clip against the destination.
+  if (r.x < 0) { r.sx -= r.x; r.w += r.x; r.x = 0; }
+  if (r.y < 0) { r.sy -= r.y; r.h += r.y; r.y = 0; }
+  r.w = std::min(r.w, dst.width - r.x);
+  r.h = std::min(r.h, dst.height - r.y);
+  return r.w > 0 && r.h > 0;
+}
+
+bool BltCoversWhole(const Surface& dst, int w, int h, const Surface& src, int sx, int sy) {
+  BltRect r{0, 0, w, h, sx, sy};
+  return ClipBlt(r, dst, src) && r.x == 0 && r.y == 0 && r.w == dst.width && r.h == dst.height;
+}
+
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             Rop rop) {
-  // Clip against the source: cut the rectangle where it leaves the source picture.
-  if (sx < 0) { x -= sx; w += sx; sx = 0; }
-  if (sy < 0) { y -= sy; h += sy; sy = 0; }
-  w = std::min(w, src.width - sx);
-  h = std::min(h, src.height - sy);
-  // Clip against the destination.
-  if (x < 0) { sx -= x; w += x; x = 0; }
-  if (y < 0) { sy -= y; h += y; y = 0; }
-  w = std::min(w, dst.width - x);
-  h = std::min(h, dst.height - y);
-  if (w <= 0 || h <= 0) return;
-
+  BltRect r{x, y, w, h, sx, sy};
+  if (!ClipBlt(r, dst, src)) return;
   const bool same = &dst == &src;
   const Colour* sp = src.pixels.data();
   Colour* dp = dst.pixels.data();
-  if (same && y > sy) {
+  if (same && r.y > r.sy) {
     // Moving down over itself: go bottom-up so no source row is overwritten before it is read.
-    for (int j = h - 1; j >= 0; --j)
-      RowOpOverlapping(dp + static_cast<size_t>(y + j) * dst.width + x,
-                       sp + static_cast<size_t>(sy + j) * src.width + sx, w, rop);
+    for (int j = r.h - 1; j >= 0; --j)
+      RowOp(dp + static_cast<size_t>(r.y + j) * dst.width + r.x,
+            sp + static_cast<size_t>(r.sy + j) * src.width + r.sx, r.w, rop);
   } else {
-    for (int j = 0; j < h; ++j) {
-      Colour* d = dp + static_cast<size_t>(y + j) * dst.width + x;
-      const Colour* s = sp + static_cast<size_t>(sy + j) * src.width + sx;
-      if (same) RowOpOverlapping(d, s, w, rop);
-      else RowOp(d, s, w, rop);
+    for (int j = 0; j < r.h; ++j) {
+      Colour* d = dp + static_cast<size_t>(r.y + j) * dst.width + r.x;
+      const Colour* s = sp + static_cast<size_t>(r.sy + j) * src.width + r.sx;
+      // Rows of one surface overlap only when they are the same row.
+      if (same && r.y == r.sy) RowOpOverlapping(d, s, r.w, rop);
+      else RowOp(d, s, r.w, rop);
     }
   }
+}
+
+void KeyBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, const Surface& picture,
+            int sx, int sy, Key key) {
+  const Rop first = key == WHITE_KEY ? SRCPAINT : SRCAND;
+  const Rop second = key == WHITE_KEY ? SRCAND : SRCINVERT;
+  // Pictures of different sizes clip differently, and a source that is the destination changes
+  // under the first copy: both are done as the two copies they stand for.
+  if (mask.width != picture.width || mask.height != picture.height || &mask == &dst ||
+      &picture == &dst) {
+    BitBlt(dst, x, y, w, h, mask, sx, sy, first);
+    BitBlt(dst, x, y, w, h, picture, sx, sy, second);
+    return;
+  }
+  BltRect r{x, y, w, h, sx, sy};
+  if (!ClipBlt(r, dst, mask)) return;
+  for (int j = 0; j < r.h; ++j) {
+    Colour* d = dst.pixels.data() + static_cast<size_t>(r.y + j) * dst.width + r.x;
+    const size_t from = static_cast<size_t>(r.sy + j) * mask.width + r.sx;
+    if (key == WHITE_KEY) WhiteKeyRow(d, mask.pixels.data() + from, picture.pixels.data() + from, r.w);
+    else BlackKeyRow(d, mask.pixels.data() + from, picture.pixels.data() + from, r.w);
+  }
+}
+
+bool CopyUnderWhiteKey(Surface& dst, const Surface& back, int bx, int by, const Surface& mask,
+                       const Surface& picture, int fx, int fy, Surface* maskCopy) {
+  const int w = dst.width, h = dst.height;
+  const Surface* distinct[] = {&back, &mask, &picture, maskCopy};
+  for (const Surface* s : distinct)
+    if (s == &dst) return false;
+  if (!BltCoversWhole(dst, w, h, back, bx, by) || !BltCoversWhole(dst, w, h, mask, fx, fy) ||
+      !BltCoversWhole(dst, w, h, picture, fx, fy))
+    return false;
+  if (maskCopy != nullptr &&
+      (maskCopy == &mask || maskCopy->width != w || maskCopy->height != h))
+    return false;
+  for (int j = 0; j < h; ++j) {
+    const Colour* m = mask.pixels.data() + static_cast<size_t>(fy + j) * mask.width + fx;
+    CopyWhiteKeyRow(dst.pixels.data() + static_cast<size_t>(j) * w,
+                    back.pixels.data() + static_cast<size_t>(by + j) * back.width + bx, m,
+                    picture.pixels.data() + static_cast<size_t>(fy + j) * picture.width + fx, w);
+    if (maskCopy != nullptr)
+      std::memcpy(maskCopy->pixels.data() + static_cast<size_t>(j) * w, m, static_cast<size_t>(w) * sizeof(Colour));
+  }
+  return true;
 }
 
 void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
@@ -107,7 +185,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     for (int i = i0; i < i1; ++i) {
       const int srcX = sx + static_cast<int>(static_cast<long long>(i) * sw / w);
       if (srcX < 0 || srcX >= src.width) continue;
-      RowOp(d + i, s + srcX, 1, rop);
+      PixelOp(d[i], s[srcX], rop);
     }
   }
 }

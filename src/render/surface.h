@@ -46,6 +46,28 @@ void ClearSurface(Surface& s);
 // source were read whole before writing (the layers scroll by copying onto themselves).
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop);
 
+// A white-key sprite (the mask ORed, then the picture ANDed: the mask turns the shape white and
+// the picture's colours go into it) or a black-key one (the mask ANDed cuts a black hole, the
+// picture is XORed into it). The same as the two BitBlts, done in one pass.
+enum Key : uint8_t { WHITE_KEY, BLACK_KEY };
+void KeyBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, const Surface& picture,
+            int sx, int sy, Key key);
+
+// BitBlt(dst, 0, 0, W, H, back, bx, by, SRCCOPY), then KeyBlt(dst, 0, 0, W, H, mask, picture, fx, fy,
+// WHITE_KEY) and, when maskCopy is given, BitBlt(*maskCopy, 0, 0, W, H, mask, fx, fy, SRCCOPY), for
+// W x H the size of dst, in one pass. Only where each of them covers its destination whole, the
+// mask copy has dst's size and no source is a destination; false, with nothing drawn, otherwise.
+bool CopyUnderWhiteKey(Surface& dst, const Surface& back, int bx, int by, const Surface& mask,
+                       const Surface& picture, int fx, int fy, Surface* maskCopy);
+
+// A copy's rectangle; ClipBlt cuts it to what BitBlt draws, false when that is nothing.
+struct BltRect {
+  int x, y, w, h, sx, sy;
+};
+bool ClipBlt(BltRect& r, const Surface& dst, const Surface& src);
+// Whether a BitBlt to (0, 0) of w x h from (sx, sy) draws every pixel of the destination.
+bool BltCoversWhole(const Surface& dst, int w, int h, const Surface& src, int sx, int sy);
+
 // Scaled copy, nearest neighbour: destination pixel (i, j) takes source pixel
 // (sx + i * sw / w, sy + j * sh / h). Clipped like BitBlt.
 void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,

@@ -1,4 +1,5 @@
 // Text on picture surfaces and speaker portraits.
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -40,15 +41,15 @@ void DrawText(Surface& s, const std::string& text, int size, int colour, int x, 
   const TextCoverage* cov = TextLine(text, size, italic == 1);
   if (cov == nullptr) return;
   const Colour c = PaletteColor(colour);
+  // The columns of the line that fall on the surface.
+  const int i0 = std::max(0, -x), i1 = std::min(cov->width, s.width - x);
   for (int j = 0; j < cov->height; ++j) {
     const int ty = y + j;
     if (ty < 0 || ty >= s.height) continue;
     const uint8_t* bits = cov->bits.data() + static_cast<size_t>(j) * cov->width;
     Colour* row = s.pixels.data() + static_cast<size_t>(ty) * s.width;
-    for (int i = 0; i < cov->width; ++i) {
-      const int tx = x + i;
-      if (bits[i] && tx >= 0 && tx < s.width) row[tx] = c;
-    }
+    for (int i = i0; i < i1; ++i)
+      if (bits[i]) row[x + i] = c;
   }
 }
 
