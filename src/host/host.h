@@ -167,11 +167,14 @@ uint64_t WallClockTicks();
 // (never for pacing them: the host's NowMs does that).
 double PreciseMs();
 
-// PNG pictures as 0x00RRGGBB pixels (alpha is ignored when loading).
-bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels);
+// PNG pictures as 0x00RRGGBB pixels (alpha is ignored when loading). When libpng gives up on a
+// file, its reason goes to `why`, or to stderr as "PNG <name>: <reason>" when `why` is null.
+// Safe to call from several threads at once (the sheets are decoded on every core).
+bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels,
+             std::string* why = nullptr);
 // The same from a file already in memory; `name` is only for messages.
 bool DecodePng(const uint8_t* data, size_t size, const std::string& name, int& width, int& height,
-               std::vector<uint32_t>& pixels);
+               std::vector<uint32_t>& pixels, std::string* why = nullptr);
 bool SavePng(const std::string& path, int width, int height, const uint32_t* pixels);
 
 // Text rasterised hard-edged (one byte per pixel, 0 or 1) for DrawText. The box starts at the
