@@ -51,6 +51,10 @@ class Host {
   virtual uint32_t NowMs() = 0;
   // Sleeps; the headless clock simply advances by ms.
   virtual void SleepMs(uint32_t ms) = 0;
+  // Waits at most ms, less when input arrives (WaitMs, which then takes it at once). A host
+  // whose only events come from its own clock naps 1 ms at a time, so that its clock meets
+  // every millisecond of the wait.
+  virtual void AwaitInput(uint32_t ms) { SleepMs(ms > 0 ? 1 : 0); }
 
   // --- events (ProcessMessages only) ---
   // Takes the next pending event; false when none is pending.

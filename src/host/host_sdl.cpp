@@ -185,6 +185,12 @@ class SdlHost final : public Host {
   // --- clock ---
   uint32_t NowMs() override { return static_cast<uint32_t>(SDL_GetTicks64() - startTicks_); }
   void SleepMs(uint32_t ms) override { SDL_Delay(ms); }
+  void AwaitInput(uint32_t ms) override {
+    // The one-second timer is due on time too. SDL wakes on the first event (with a joystick
+    // open it looks every millisecond by itself).
+    const uint32_t toTick = 1000 - std::min<uint32_t>(NowMs() - lastTick_, 999);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms, toTick)));
+  }
 
   // --- events ---
   bool PollEvent(HostEvent& event) override {
