@@ -186,10 +186,12 @@ class SdlHost final : public Host {
   uint32_t NowMs() override { return static_cast<uint32_t>(SDL_GetTicks64() - startTicks_); }
   void SleepMs(uint32_t ms) override { SDL_Delay(ms); }
   void AwaitInput(uint32_t ms) override {
-    // The one-second timer is due on time too. SDL wakes on the first event (with a joystick
-    // open it looks every millisecond by itself).
+    // The clock counts whole milliseconds and a nap may start late in one: the last millisecond
+    // is napped on its own, so a pause ends as promptly as in 1 ms steps. The one-second timer
+    // is due on time too. SDL wakes on the first event (with a joystick open it looks every
+    // millisecond by itself).
     const uint32_t toTick = 1000 - std::min<uint32_t>(NowMs() - lastTick_, 999);
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms, toTick)));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms > 1 ? ms - 1 : 1, toTick)));
   }
 
   // --- events ---
