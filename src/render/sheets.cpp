@@ -94,10 +94,10 @@ bool LoadPicture(const std::string& gfx, SheetArray array, int index, int w, int
 // Two entries of the inventory naming one sheet would be decoded into it at the same time.
 constexpr bool EverySheetOnce() {
   for (int i = 0; i < SHEET_PICTURE_COUNT; ++i)
-    for (int j = 0; j < i; ++j)
-      if (SHEET_PICTURES[i].array == SHEET_PICTURES[j].array &&
-          (SHEET_PICTURES[i].index == SHEET_PICTURES[j].index || !SHEET_ARRAYS[SHEET_PICTURES[i].array].indexed))
-        return false;
+    for (int j = 0; j < i; ++j) {
+      const SheetPicture &a = SHEET_PICTURES[i], &b = SHEET_PICTURES[j];
+      if (a.array == b.array && (a.index == b.index || !SHEET_ARRAYS[a.array].indexed)) return false;
+    }
   return true;
 }
 static_assert(EverySheetOnce(), "each sheet is loaded from one file");
