@@ -145,7 +145,8 @@ bool DecodePng(const uint8_t* data, size_t size, const std::string& name, int& w
   ReadState state;
   state.data = data;
   state.size = size;
-  state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state.reason, OnPngError, OnPngWarning);
+  state.png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, &state.reason, OnPngError, OnPngWarning);
   if (state.png) state.info = png_create_info_struct(state.png);
   bool ok = state.png && state.info && DecodePng(&state);
   png_destroy_read_struct(state.png ? &state.png : nullptr, state.info ? &state.info : nullptr,
@@ -176,7 +177,8 @@ bool SavePng(const std::string& path, int width, int height, const uint32_t* pix
     return false;
 
   WriteState state;
-  state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state.reason, OnPngError, OnPngWarning);
+  state.png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &state.reason, OnPngError, OnPngWarning);
   if (state.png) state.info = png_create_info_struct(state.png);
   bool ok = state.png && state.info && EncodePng(&state, width, height, pixels);
   png_destroy_write_struct(state.png ? &state.png : nullptr, state.info ? &state.info : nullptr);

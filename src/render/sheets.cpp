@@ -96,7 +96,8 @@ constexpr bool EverySheetOnce() {
   for (int i = 0; i < SHEET_PICTURE_COUNT; ++i)
     for (int j = 0; j < i; ++j) {
       const SheetPicture &a = SHEET_PICTURES[i], &b = SHEET_PICTURES[j];
-      if (a.array == b.array && (a.index == b.index || !SHEET_ARRAYS[a.array].indexed)) return false;
+      if (a.array == b.array && (a.index == b.index || !SHEET_ARRAYS[a.array].indexed))
+        return false;
     }
   return true;
 }
