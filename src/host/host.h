@@ -51,6 +51,10 @@ class Host {
   virtual uint32_t NowMs() = 0;
   // Sleeps; the headless clock simply advances by ms.
   virtual void SleepMs(uint32_t ms) = 0;
+  // Waits at most ms, less when input arrives (WaitMs, which then takes it at once). A host
+  // whose only events come from its own clock naps 1 ms at a time, so that its clock meets
+  // every millisecond of the wait.
+  virtual void AwaitInput(uint32_t ms) { SleepMs(ms > 0 ? 1 : 0); }
 
   // --- events (ProcessMessages only) ---
   // Takes the next pending event; false when none is pending.
@@ -167,11 +171,14 @@ uint64_t WallClockTicks();
 // (never for pacing them: the host's NowMs does that).
 double PreciseMs();
 
-// PNG pictures as 0x00RRGGBB pixels (alpha is ignored when loading).
-bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels);
+// PNG pictures as 0x00RRGGBB pixels (alpha is ignored when loading). When libpng gives up on a
+// file, its reason goes to `why`, or to stderr as "PNG <name>: <reason>" when `why` is null.
+// Safe to call from several threads at once (the sheets are decoded on every core).
+bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels,
+             std::string* why = nullptr);
 // The same from a file already in memory; `name` is only for messages.
 bool DecodePng(const uint8_t* data, size_t size, const std::string& name, int& width, int& height,
-               std::vector<uint32_t>& pixels);
+               std::vector<uint32_t>& pixels, std::string* why = nullptr);
 bool SavePng(const std::string& path, int width, int height, const uint32_t* pixels);
 
 // Text rasterised hard-edged (one byte per pixel, 0 or 1) for DrawText. The box starts at the

@@ -4,11 +4,14 @@
 #include "host/host.h"
 
 #include <SDL.h>
+#include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bitset>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 
@@ -24,6 +27,9 @@ constexpr int CLIENT_WIDTH = 480, CLIENT_HEIGHT = 499;
 // The picture shown in full screen; SDL scales it to the desktop with its aspect kept.
 constexpr int FULL_SCREEN_WIDTH = 640, FULL_SCREEN_HEIGHT = 480;
 constexpr int MAX_SCALE = 3;
+// Our 0x00RRGGBB words as they are; it is also the X window's own format, so the software
+// renderer shows them with a plain copy and no conversion.
+constexpr Uint32 PICTURE_FORMAT = SDL_PIXELFORMAT_RGB888;
 
 // The keys the game knows, as Windows virtual-key numbers; 0 for every other key.
 int VirtualKeyOf(const SDL_Keysym& key) {
@@ -99,6 +105,37 @@ void DrawButton(Canvas& box, const ButtonPlace& at, const std::string& caption, 
            BOX_TEXT_SIZE, BOX_BLACK, BUTTON_WIDTH - 4);
 }
 
+// Mesa reaches a GPU through a render node, NVIDIA's own driver through its control device;
+// with neither, OpenGL could only be drawn on the CPU.
+bool GpuPresent() {
+  if (access("/dev/nvidiactl", F_OK) == 0) return true;
+  DIR* dri = opendir("/dev/dri");
+  if (!dri) return false;
+  bool found = false;
+  while (dirent* entry = readdir(dri))
+    if (std::strncmp(entry->d_name, "renderD", 7) == 0) found = true;
+  closedir(dri);
+  return found;
+}
+
+// Whether an accelerated renderer is OpenGL rasterised on the CPU (Mesa's llvmpipe, softpipe or
+// the old software rasteriser) rather than by a GPU.
+bool DrawnByCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+  if (!name) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer"})
+    if (SDL_strstr(text, soft)) return true;
+  return false;
+}
+
 class SdlHost final : public Host {
  public:
   static std::unique_ptr<Host> Create() {
@@ -148,6 +185,14 @@ class SdlHost final : public Host {
   // --- clock ---
   uint32_t NowMs() override { return static_cast<uint32_t>(SDL_GetTicks64() - startTicks_); }
   void SleepMs(uint32_t ms) override { SDL_Delay(ms); }
+  void AwaitInput(uint32_t ms) override {
+    // The clock counts whole milliseconds and a nap may start late in one: the last millisecond
+    // is napped on its own, so a pause ends as promptly as in 1 ms steps. The one-second timer
+    // is due on time too. SDL wakes on the first event (with a joystick open it looks every
+    // millisecond by itself).
+    const uint32_t toTick = 1000 - std::min<uint32_t>(NowMs() - lastTick_, 999);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms > 1 ? ms - 1 : 1, toTick)));
+  }
 
   // --- events ---
   bool PollEvent(HostEvent& event) override {
@@ -351,13 +396,32 @@ class SdlHost final : public Host {
     window_ = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                clientWidth_, clientHeight_, SDL_WINDOW_SHOWN);
     if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return false;
+    if (!OpenRenderer()) return false;
     // The game reads keys, not text: no input method may stand between a key and the game.
     SDL_StopTextInput();
     ShowWindowPicture();  // black until the first picture
     return true;
+  }
+
+  // A GPU scales and shows the picture for next to nothing. Where OpenGL would be drawn by the
+  // CPU (no GPU driver, a virtual display), SDL's own software renderer does the same work for
+  // about half the CPU and without the GL driver's tens of megabytes. A driver named in
+  // SDL_RENDER_DRIVER is taken as asked.
+  bool OpenRenderer() {
+    const bool named = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+    if (named || GpuPresent()) {
+      renderer_ = SDL_CreateRenderer(window_, -1, named ? 0 : SDL_RENDERER_ACCELERATED);
+      if (renderer_ && !named && DrawnByCpu(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+      }
+    }
+    if (!renderer_) {
+      // Straight into the window's own buffer, not through a GL texture behind SDL's back.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer_ != nullptr;
   }
 
   // One stereo 48 kHz device pulling frames from the engine. The soundfont loads in the
@@ -434,14 +498,14 @@ class SdlHost final : public Host {
     ComposeWindow(client_.empty() ? nullptr : client_.data(), pictureWidth_, pictureHeight_, canvas_);
     if (!texture_ || canvas_.width != textureWidth_ || canvas_.height != textureHeight_) {
       if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+      texture_ = SDL_CreateTexture(renderer_, PICTURE_FORMAT,
                                    SDL_TEXTUREACCESS_STREAMING, canvas_.width, canvas_.height);
       if (!texture_) {
         std::fprintf(stderr, "cannot make a %dx%d picture texture: %s\n", canvas_.width,
                      canvas_.height, SDL_GetError());
         return;
       }
-      // Our pixels carry 0 in the alpha byte: they must be copied, never blended.
+      // Copied, never blended.
       SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
       textureWidth_ = canvas_.width;
       textureHeight_ = canvas_.height;
@@ -617,7 +681,7 @@ bool SdlHost::RunModal(int width, int height, bool typing, const std::function<v
   const int areaHeight = fullScreen_ ? FULL_SCREEN_HEIGHT : clientHeight_;
   width = std::min(width, areaWidth);
   height = std::min(height, areaHeight);
-  overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+  overlay_ = SDL_CreateTexture(renderer_, PICTURE_FORMAT, SDL_TEXTUREACCESS_STREAMING,
                                width, height);
   if (!overlay_) return false;
   SDL_SetTextureBlendMode(overlay_, SDL_BLENDMODE_NONE);

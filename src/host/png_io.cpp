@@ -16,12 +16,18 @@ namespace {
 // Larger pictures than this are surely a broken header; refuse them before allocating.
 constexpr png_uint_32 MAX_SIDE = 16384;
 
-// libpng reports errors by calling back; we jump back to the setjmp of the caller and
-// let it say which file failed. Warnings (odd chunks and the like) are not worth a line.
+// libpng reports errors by calling back; we keep its words and jump back to the setjmp of the
+// caller, which says which file failed. Warnings (odd chunks and the like) are not worth a line.
 [[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
-  const char* what = static_cast<const char*>(png_get_error_ptr(png));
-  std::fprintf(stderr, "PNG %s: %s\n", what ? what : "?", message);
+  if (auto* reason = static_cast<std::string*>(png_get_error_ptr(png))) *reason = message;
   png_longjmp(png, 1);
+}
+
+void SayWhy(const std::string& name, const std::string& reason, std::string* why) {
+  if (why)
+    *why = reason;
+  else if (!reason.empty())
+    std::fprintf(stderr, "PNG %s: %s\n", name.c_str(), reason.c_str());
 }
 
 void OnPngWarning(png_structp, png_const_charp) {}
@@ -34,6 +40,7 @@ struct ReadState {
   std::vector<uint32_t> pixels;  // decoded rows straight into 0x00RRGGBB words
   std::vector<png_bytep> rows;
   png_uint_32 width = 0, height = 0;
+  std::string reason;            // libpng's words when it gives up
 };
 
 void ReadBytes(png_structp png, png_bytep out, png_size_t length) {
@@ -88,6 +95,7 @@ struct WriteState {
   png_infop info = nullptr;
   std::vector<uint8_t> bytes;  // the finished file
   std::vector<uint8_t> row;    // one row of RGB
+  std::string reason;          // libpng's words when it gives up
 };
 
 void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
@@ -131,18 +139,22 @@ bool EncodePng(WriteState* state, int width, int height, const uint32_t* pixels)
 }  // namespace
 
 bool DecodePng(const uint8_t* data, size_t size, const std::string& name, int& width, int& height,
-               std::vector<uint32_t>& pixels) {
+               std::vector<uint32_t>& pixels, std::string* why) {
+  if (why) why->clear();
   if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
   ReadState state;
   state.data = data;
   state.size = size;
-  state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, const_cast<char*>(name.c_str()),
-                                     OnPngError, OnPngWarning);
+  state.png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, &state.reason, OnPngError, OnPngWarning);
   if (state.png) state.info = png_create_info_struct(state.png);
   bool ok = state.png && state.info && DecodePng(&state);
   png_destroy_read_struct(state.png ? &state.png : nullptr, state.info ? &state.info : nullptr,
                           nullptr);
-  if (!ok) return false;
+  if (!ok) {
+    SayWhy(name, state.reason, why);
+    return false;
+  }
 
   width = static_cast<int>(state.width);
   height = static_cast<int>(state.height);
@@ -150,9 +162,12 @@ bool DecodePng(const uint8_t* data, size_t size, const std::string& name, int& w
   return true;
 }
 
-bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels) {
+bool LoadPng(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels,
+             std::string* why) {
+  if (why) why->clear();
   std::vector<uint8_t> bytes;
-  return ReadWholeFile(path, bytes) && DecodePng(bytes.data(), bytes.size(), path, width, height, pixels);
+  return ReadWholeFile(path, bytes) &&
+         DecodePng(bytes.data(), bytes.size(), path, width, height, pixels, why);
 }
 
 bool SavePng(const std::string& path, int width, int height, const uint32_t* pixels) {
@@ -162,11 +177,12 @@ bool SavePng(const std::string& path, int width, int height, const uint32_t* pix
     return false;
 
   WriteState state;
-  state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, const_cast<char*>(path.c_str()),
-                                      OnPngError, OnPngWarning);
+  state.png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &state.reason, OnPngError, OnPngWarning);
   if (state.png) state.info = png_create_info_struct(state.png);
   bool ok = state.png && state.info && EncodePng(&state, width, height, pixels);
   png_destroy_write_struct(state.png ? &state.png : nullptr, state.info ? &state.info : nullptr);
+  if (!ok) SayWhy(path, state.reason, nullptr);
   // Through a temporary file: a screenshot or picture is never left half written.
   return ok && WriteFileAtomically(path, state.bytes);
 }

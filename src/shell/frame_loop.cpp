@@ -116,9 +116,11 @@ void WaitMs(Long ms) {
   for (;;) {
     ProcessMessages();
     const uint32_t now = TheHost->NowMs();
-    if (static_cast<Long>(now - start) > ms) return;
-    // Sleeping in 1 ms steps keeps the window answering without spinning a core.
-    TheHost->SleepMs(1);
+    const Long waited = static_cast<Long>(now - start);
+    if (waited > ms) return;
+    // Sleeping until input comes or the wait is over keeps the window answering without
+    // spinning a core or waking it every millisecond.
+    TheHost->AwaitInput(static_cast<uint32_t>(ms - waited + 1));
   }
 }
 
