@@ -32,6 +32,7 @@ void QuietLog(int, const char*, void*) {}
 
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 
 // Ticks per quarter note from the file's MThd header; 0 when it has none we can use (frame-based
 // timing has no beats to count sixteenths in).
@@ -65,7 +66,7 @@ std::vector<Instrument> InstrumentsOf(const std::vector<uint8_t>& bytes) {
   std::vector<Instrument> found;
   size_t at = 14;
   while (at + 8 <= bytes.size()) {
-    const size_t size = std::min<size_t>(Le32(bytes.data() + at + 4), bytes.size() - at - 8);
+    const size_t size = std::min<size_t>(Be32(bytes.data() + at + 4), bytes.size() - at - 8);
     const uint8_t* p = bytes.data() + at + 8;
     const uint8_t* end = p + size;
     const bool track = std::memcmp(bytes.data() + at, "MTrk", 4) == 0;
