@@ -175,6 +175,50 @@ TEST_F(AudioEngineTest, CommandsGivenWhileTheSoundfontLoadsTakeEffectWhenItIsRea
   EXPECT_NEAR(onsets[1], 1.0, HEARD_WITHIN);
 }
 
+// Only the instruments a tune selects are read from the soundfont, when it is opened: a tune
+// that changes instruments and drum kits as it goes sounds every note, and of two tunes opened
+// one right after the other (the first one's instruments may still be being read) the second
+// plays, from where it was asked to.
+TEST_F(AudioEngineTest, EveryInstrumentATuneSelectsSoundsEvenWhenTunesFollowQuickly) {
+  // One note a second (120 bpm, 96 ticks a beat), each on an instrument selected just before it.
+  const std::vector<MidiEvent> notes = {
+      {0, TempoEvent(120)},
+      {0, {0xC0, 0}},           {0, {0x90, 60, 120}},   {24, {0x80, 60, 0}},    // piano
+      {180, {0xC0, 80}},        {192, {0x90, 72, 120}}, {216, {0x80, 72, 0}},   // square lead
+      {370, {0xB0, 0, 0}},      {370, {0xB0, 32, 0}},   {372, {0xC0, 56}},      // trumpet
+      {384, {0x90, 67, 120}},   {408, {0x80, 67, 0}},
+      {560, {0xC9, 24}},        {576, {0x99, 38, 120}}, {600, {0x89, 38, 0}},   // electronic kit
+  };
+  folder.write("changes.mid", MidiFile(96, notes, 768));
+  folder.write("hits.mid", HitsTune({96, 120, -1, 0}));
+  AudioEngine engine(AudioEngine::Loading::IN_BACKGROUND);
+  engine.WaitUntilReady();
+  if (!engine.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
+
+  ASSERT_TRUE(engine.Open(folder.file("changes.mid")));
+  engine.PlayFrom(0);
+  engine.WaitUntilReady();
+  std::vector<float> second(RATE * 2);
+  for (int note = 0; note < 4; ++note) {
+    engine.Render(second.data(), RATE);
+    float peak = 0;
+    for (int i = 0; i < RATE / 5 * 2; ++i) peak = std::max(peak, std::fabs(second[i]));
+    EXPECT_GT(peak, 0.03f) << "note " << note << " is silent";
+  }
+
+  // Asked for one tune and at once for another: the second plays, from where it was asked to.
+  ASSERT_TRUE(engine.Open(folder.file("changes.mid")));
+  engine.PlayFrom(8);
+  ASSERT_TRUE(engine.Open(folder.file("hits.mid")));
+  engine.PlayFrom(12);
+  EXPECT_FALSE(engine.Stopped());
+  engine.WaitUntilReady();
+  std::vector<double> onsets = Onsets(engine, 1.05);  // hits at 12 and 20: 0 s and 1 s
+  ASSERT_EQ(onsets.size(), 2u);
+  EXPECT_NEAR(onsets[0], 0.0, HEARD_WITHIN);
+  EXPECT_NEAR(onsets[1], 1.0, HEARD_WITHIN);
+}
+
 // The clock of a tune runs on rendered samples even when no soundfont loads (this "soundfont" is
 // not one): the status and restarts work the same, only silently.
 TEST_F(AudioEngineTest, ATuneStopsAtItsEndAndARestartPlaysItWholeAgain) {

@@ -19,11 +19,20 @@ namespace {
 // FluidSynth's own gain: the tunes sit around -18 dBFS RMS at this level, their loudest
 // moments still under the limiter (the generator's mix check holds them there).
 constexpr double MUSIC_GAIN = 0.45;
+// Voices at once. The busiest tunes reach about 220, most of them notes ringing out in their
+// release; past this FluidSynth ends the oldest released ones first. Rendering costs by the voice.
+constexpr int POLYPHONY = 128;
+// The keeper's channels: its first 16 hold what the device's synthesizer selects on a reset (the
+// piano and the standard kit), then two halves take turns holding a tune's instruments.
+constexpr int KEEPER_HALF = 16;
+constexpr int KEEPER_CHANNELS = 16 + 2 * KEEPER_HALF;
+constexpr int DRUM_CHANNEL = 9;
 
 void QuietLog(int, const char*, void*) {}
 
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 
 // Ticks per quarter note from the file's MThd header; 0 when it has none we can use (frame-based
 // timing has no beats to count sixteenths in).
@@ -31,6 +40,71 @@ int DivisionOf(const std::vector<uint8_t>& bytes) {
   if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) return 0;
   int division = bytes[12] << 8 | bytes[13];
   return (division & 0x8000) ? 0 : division;
+}
+
+// An instrument a tune selects: the channel's kind, its bank select bytes and the program.
+struct Instrument {
+  bool drums;
+  int bankHigh, bankLow, program;
+  bool operator==(const Instrument&) const = default;
+};
+
+uint32_t VarLength(const uint8_t*& p, const uint8_t* end) {
+  uint32_t value = 0;
+  for (int i = 0; i < 4 && p < end; ++i) {
+    const uint8_t byte = *p++;
+    value = value << 7 | (byte & 127);
+    if (!(byte & 128)) break;
+  }
+  return value;
+}
+
+// Every instrument selected anywhere in a Standard MIDI File, each once. Bank selects are followed
+// track by track, which is how tunes write them. A file it cannot follow yields what it found so
+// far: an instrument missed here is still loaded, only on the device's thread.
+std::vector<Instrument> InstrumentsOf(const std::vector<uint8_t>& bytes) {
+  std::vector<Instrument> found;
+  size_t at = 14;
+  while (at + 8 <= bytes.size()) {
+    const size_t size = std::min<size_t>(Be32(bytes.data() + at + 4), bytes.size() - at - 8);
+    const uint8_t* p = bytes.data() + at + 8;
+    const uint8_t* end = p + size;
+    const bool track = std::memcmp(bytes.data() + at, "MTrk", 4) == 0;
+    at += 8 + size;
+    if (!track) continue;
+    int bankHigh[16] = {}, bankLow[16] = {};
+    uint8_t status = 0;
+    while (p < end) {
+      VarLength(p, end);
+      if (p >= end) break;
+      if (*p == 0xFF) {  // meta event: type, length, data
+        p += 2;
+        if (p > end) break;
+        const uint32_t length = VarLength(p, end);
+        p += std::min<size_t>(length, end - p);
+        continue;
+      }
+      if (*p == 0xF0 || *p == 0xF7) {  // system exclusive
+        ++p;
+        const uint32_t length = VarLength(p, end);
+        p += std::min<size_t>(length, end - p);
+        continue;
+      }
+      if (*p & 0x80) status = *p++;
+      if (!(status & 0x80)) break;  // data with no status before it
+      const int kind = status & 0xF0, channel = status & 15;
+      const int length = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+      if (end - p < length) break;
+      if (kind == 0xB0 && p[0] == 0) bankHigh[channel] = p[1];
+      if (kind == 0xB0 && p[0] == 32) bankLow[channel] = p[1];
+      if (kind == 0xC0) {
+        const Instrument i{channel == DRUM_CHANNEL, bankHigh[channel], bankLow[channel], p[0] & 127};
+        if (std::find(found.begin(), found.end(), i) == found.end()) found.push_back(i);
+      }
+      p += length;
+    }
+  }
+  return found;
 }
 
 // A SoundFont 2 file opens with a RIFF header of form "sfbk" that gives its whole size. Anything
@@ -129,22 +203,31 @@ std::vector<std::string> AudioEngine::DefaultSoundfonts() {
 }
 
 AudioEngine::AudioEngine(Loading loading, std::vector<std::string> soundfonts) {
-  if (loading == Loading::NOW)
-    Load(std::move(soundfonts));
+  background_ = loading == Loading::IN_BACKGROUND;
+  if (background_)
+    worker_ = std::thread([this, fonts = std::move(soundfonts)]() mutable { Work(std::move(fonts)); });
   else
-    loader_ = std::thread([this, fonts = std::move(soundfonts)]() mutable { Load(std::move(fonts)); });
+    Load(std::move(soundfonts));
 }
 
 AudioEngine::~AudioEngine() {
-  WaitUntilReady();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    quit_ = true;
+  }
+  changed_.notify_all();
+  if (worker_.joinable()) worker_.join();
   std::lock_guard<std::mutex> lock(mutex_);
   DeletePlayerLocked();
   if (synth_) delete_fluid_synth(synth_);
+  if (keeper_) delete_fluid_synth(keeper_);
+  if (keeperSettings_) delete_fluid_settings(keeperSettings_);
   if (settings_) delete_fluid_settings(settings_);
 }
 
 void AudioEngine::WaitUntilReady() {
-  if (loader_.joinable()) loader_.join();
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return ReadyLocked(); });
 }
 
 bool AudioEngine::HasSoundfont() {
@@ -152,7 +235,11 @@ bool AudioEngine::HasSoundfont() {
   return hasSoundfont_;
 }
 
-// Builds the synthesizer without holding the lock (loading takes a while), then hands it over
+// Ready to play the open tune: the synthesizer is made (or cannot be) and the tune's instruments
+// are held.
+bool AudioEngine::ReadyLocked() const { return loaded_ && (!keeper_ || holding_ == opened_); }
+
+// Builds the synthesizers without holding the lock (loading takes a while), then hands them over
 // and carries out what the game asked for in the meantime.
 void AudioEngine::Load(std::vector<std::string> soundfonts) {
   // FluidSynth's own chatter (a preset missing, a file it cannot parse) is not the player's
@@ -163,41 +250,127 @@ void AudioEngine::Load(std::vector<std::string> soundfonts) {
   fluid_settings_t* settings = new_fluid_settings();
   if (!settings) {
     std::fprintf(stderr, "music is silent: the synthesizer cannot start\n");
+    std::lock_guard<std::mutex> lock(mutex_);
+    loaded_ = true;  // the tunes run their course with no synthesizer at all
+    changed_.notify_all();
     return;
   }
   fluid_settings_setnum(settings, "synth.sample-rate", SAMPLE_RATE);
   fluid_settings_setnum(settings, "synth.gain", MUSIC_GAIN);
-  fluid_settings_setint(settings, "synth.lock-memory", 0);  // no need to pin 140 MB of samples
+  fluid_settings_setint(settings, "synth.polyphony", POLYPHONY);
+  fluid_settings_setint(settings, "synth.lock-memory", 0);
+  // Samples are read when an instrument is selected and dropped when none selects it any more:
+  // a GM soundfont is 140 MB, one tune uses a few of its instruments.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   fluid_settings_setstr(settings, "player.timing-source", "sample");
   fluid_synth_t* synth = new_fluid_synth(settings);
-  if (!synth) {
-    delete_fluid_settings(settings);
-    std::fprintf(stderr, "music is silent: the synthesizer cannot start\n");
-    return;
-  }
-  bool loaded = false;
+  if (!synth) std::fprintf(stderr, "music is silent: the synthesizer cannot start\n");
+  const std::string* loaded = nullptr;
   for (const std::string& path : soundfonts) {
+    if (!synth) break;
     if (!LooksLikeSoundfont(path)) continue;
     if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
-      loaded = true;
+      loaded = &path;
       break;
     }
   }
-  if (!loaded && !soundfonts.empty()) {  // an empty list asks for no music at all
+  if (synth && !loaded && !soundfonts.empty()) {  // an empty list asks for no music at all
     std::string tried;
     for (const std::string& path : soundfonts) tried += (tried.empty() ? "" : ", ") + path;
     std::fprintf(stderr, "music is silent: no General MIDI soundfont could be loaded (%s)\n",
                  tried.c_str());
   }
+  // The keeper renders nothing: one voice, no effects, and the channels it holds instruments on.
+  fluid_synth_t* keeper = nullptr;
+  fluid_settings_t* keeperSettings = nullptr;
+  if (loaded) {
+    keeperSettings = new_fluid_settings();
+    if (keeperSettings) {
+      fluid_settings_setint(keeperSettings, "synth.polyphony", 1);
+      fluid_settings_setint(keeperSettings, "synth.midi-channels", KEEPER_CHANNELS);
+      fluid_settings_setint(keeperSettings, "synth.reverb.active", 0);
+      fluid_settings_setint(keeperSettings, "synth.chorus.active", 0);
+      fluid_settings_setint(keeperSettings, "synth.lock-memory", 0);
+      fluid_settings_setint(keeperSettings, "synth.dynamic-sample-loading", 1);
+      keeper = new_fluid_synth(keeperSettings);
+      if (keeper && fluid_synth_sfload(keeper, loaded->c_str(), 1) == FLUID_FAILED) {
+        delete_fluid_synth(keeper);
+        keeper = nullptr;
+      }
+      if (!keeper) delete_fluid_settings(keeperSettings);
+    }
+    // Without a keeper the music still plays; its samples are then read as the tune selects them.
+    if (keeper)
+      for (int channel = 16; channel < KEEPER_CHANNELS; ++channel) fluid_synth_unset_program(keeper, channel);
+  }
 
+  std::vector<uint8_t> tune;
+  int opened = 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    settings_ = settings;
+    synth_ = synth;
+    loaded_ = true;
+    keeper_ = keeper;
+    keeperSettings_ = keeper ? keeperSettings : nullptr;
+    hasSoundfont_ = loaded != nullptr;
+    tune = tune_;
+    opened = opened_;
+  }
+  // A tune opened meanwhile: its instruments are read here, before it plays.
+  if (keeper_ && !tune.empty()) HoldInstruments(tune);
   std::lock_guard<std::mutex> lock(mutex_);
-  settings_ = settings;
-  synth_ = synth;
-  hasSoundfont_ = loaded;
+  if (opened == opened_) holding_ = opened;
+  if (ReadyLocked()) StartPendingLocked();
+  changed_.notify_all();
+}
+
+void AudioEngine::Work(std::vector<std::string> soundfonts) {
+  Load(std::move(soundfonts));
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return quit_ || (keeper_ && holding_ != opened_); });
+    if (quit_) return;
+    const int opened = opened_;
+    const std::vector<uint8_t> tune = tune_;  // a few kilobytes
+    lock.unlock();
+    HoldInstruments(tune);
+    lock.lock();
+    if (opened != opened_) continue;  // another tune came meanwhile: its turn next
+    holding_ = opened;
+    StartPendingLocked();
+    changed_.notify_all();
+  }
+}
+
+// Selects the tune's instruments on the keeper's free half, then lets go of the other half: an
+// instrument both tunes use stays in memory throughout.
+void AudioEngine::HoldInstruments(const std::vector<uint8_t>& tune) {
+  keeperHalf_ = 1 - keeperHalf_;
+  const int first = 16 + keeperHalf_ * KEEPER_HALF, other = 16 + (1 - keeperHalf_) * KEEPER_HALF;
+  const std::vector<Instrument> instruments = InstrumentsOf(tune);
+  for (int i = 0; i < KEEPER_HALF; ++i) {
+    const int channel = first + i;
+    if (i >= static_cast<int>(instruments.size())) {
+      fluid_synth_unset_program(keeper_, channel);
+      continue;
+    }
+    // The same messages on a channel of the same kind find the same preset, fallbacks included.
+    const Instrument& instrument = instruments[i];
+    fluid_synth_set_channel_type(keeper_, channel,
+                                 instrument.drums ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+    fluid_synth_cc(keeper_, channel, 0, instrument.bankHigh);
+    fluid_synth_cc(keeper_, channel, 32, instrument.bankLow);
+    fluid_synth_program_change(keeper_, channel, instrument.program);
+  }
+  for (int i = 0; i < KEEPER_HALF; ++i) fluid_synth_unset_program(keeper_, other + i);
+}
+
+void AudioEngine::StartPendingLocked() {
   if (!tune_.empty()) {
     NewPlayerLocked();
-    if (pendingTick_ >= 0) fluid_player_seek(player_, pendingTick_);
-    if (pendingPlay_) fluid_player_play(player_);
+    if (player_ && pendingTick_ >= 0) fluid_player_seek(player_, pendingTick_);
+    if (player_ && pendingPlay_) fluid_player_play(player_);
   }
   pendingTick_ = -1;
   pendingPlay_ = false;
@@ -255,6 +428,7 @@ float AudioEngine::Render(float* out, int frames) {
 // restart gets a new one; the file is small and kept in memory.
 void AudioEngine::NewPlayerLocked() {
   DeletePlayerLocked();
+  if (!synth_) return;
   player_ = new_fluid_player(synth_);
   if (player_) fluid_player_add_mem(player_, tune_.data(), tune_.size());
 }
@@ -276,10 +450,20 @@ bool AudioEngine::Open(const std::string& path) {
                  read ? "not a MIDI file with beats" : "cannot read the file");
     return false;
   }
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::unique_lock<std::mutex> lock(mutex_);
   tune_ = std::move(bytes);
   division_ = division;
-  if (synth_) NewPlayerLocked();
+  ++opened_;
+  if (background_) {
+    changed_.notify_all();  // the worker reads the instruments
+  } else if (keeper_) {
+    const std::vector<uint8_t> tune = tune_;
+    lock.unlock();
+    HoldInstruments(tune);
+    lock.lock();
+    holding_ = opened_;
+  }
+  if (ReadyLocked()) NewPlayerLocked();
   return true;
 }
 
@@ -298,7 +482,7 @@ void AudioEngine::PlayFrom(int sixteenths) {
   if (tune_.empty()) return;
   const int64_t ticks = static_cast<int64_t>(std::max(sixteenths, 0)) * division_ / 4;
   const int tick = static_cast<int>(std::min<int64_t>(ticks, INT_MAX));
-  if (!synth_) {
+  if (!ReadyLocked()) {
     pendingTick_ = tick;
     pendingPlay_ = true;
     return;
@@ -313,7 +497,7 @@ void AudioEngine::PlayFrom(int sixteenths) {
 void AudioEngine::Play() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (tune_.empty()) return;
-  if (!synth_) {
+  if (!ReadyLocked()) {
     pendingPlay_ = true;
     return;
   }
@@ -324,7 +508,7 @@ void AudioEngine::Play() {
 bool AudioEngine::Stopped() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (tune_.empty()) return true;
-  if (!synth_) return !pendingPlay_;
+  if (!ReadyLocked()) return !pendingPlay_;
   if (!player_) return true;
   if (fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) return true;  // never started, or done
   // FluidSynth keeps "playing" for two seconds after the last event to let notes ring out; the
@@ -342,7 +526,7 @@ bool AudioEngine::Opened() {
 void AudioEngine::SeekStart() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (tune_.empty()) return;
-  if (!synth_) {
+  if (!ReadyLocked()) {
     pendingTick_ = 0;
     pendingPlay_ = false;
     return;

@@ -2,6 +2,7 @@
 // file player, plus one wave channel for the effects, mixed into stereo 48 kHz frames on request.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -38,16 +39,20 @@ class AudioEngine {
 
   enum class Loading { NOW, IN_BACKGROUND };
 
-  // IN_BACKGROUND returns at once and loads the soundfont on a thread of its own (a full GM
-  // soundfont takes half a second); music commands given meanwhile take effect when it is ready.
-  // An empty list of soundfonts means no music is wanted (the effects still play).
+  // Only the samples of the instruments a tune selects are held in memory; they are read from the
+  // soundfont when the tune is opened, never on the device's thread in the middle of a tune.
+  // IN_BACKGROUND returns at once and does that reading on a thread of its own: music commands
+  // given meanwhile take effect when the tune's instruments are ready. NOW reads them in the
+  // constructor and in Open. An empty list of soundfonts means no music is wanted (the effects
+  // still play).
   explicit AudioEngine(Loading loading = Loading::NOW,
                        std::vector<std::string> soundfonts = DefaultSoundfonts());
   ~AudioEngine();
   AudioEngine(const AudioEngine&) = delete;
   AudioEngine& operator=(const AudioEngine&) = delete;
 
-  // Returns once the synthesizer is ready (at once after Loading::NOW).
+  // Returns once the synthesizer and the open tune's instruments are ready (at once after
+  // Loading::NOW).
   void WaitUntilReady();
   // False when no soundfont could be loaded: the tunes still run their course, silently.
   bool HasSoundfont();
@@ -85,22 +90,42 @@ class AudioEngine {
   struct Wave;
 
   void Load(std::vector<std::string> soundfonts);
+  // The background thread: loads the soundfont, then the instruments of each tune opened.
+  void Work(std::vector<std::string> soundfonts);
+  // Holds the samples of every instrument the tune selects (and lets the last tune's go).
+  void HoldInstruments(const std::vector<uint8_t>& tune);
+  bool ReadyLocked() const;
+  // Plays what was asked for while the synthesizer or the tune's instruments were not ready.
+  void StartPendingLocked();
   void NewPlayerLocked();
   void DeletePlayerLocked();
   std::shared_ptr<const Wave> WaveFor(const std::string& path);
 
   std::mutex mutex_;  // guards everything below against the render call
-  std::thread loader_;
+  std::condition_variable changed_;  // the worker's work or the readiness changed
+  std::thread worker_;
+  bool background_ = false;
+  bool quit_ = false;
 
   _fluid_hashtable_t* settings_ = nullptr;
-  _fluid_synth_t* synth_ = nullptr;  // null until loaded
+  _fluid_synth_t* synth_ = nullptr;  // null until loaded, or when it cannot start
+  bool loaded_ = false;              // the loading is over, well or not
   bool hasSoundfont_ = false;
+  // A second, silent synthesizer on the same soundfont that only selects instruments: FluidSynth
+  // keeps a sample in memory while any synthesizer has it selected, so the tune finds its
+  // samples there when it selects them on the device's thread. Touched by one thread at a time
+  // (the worker, or the caller with Loading::NOW), never under the lock.
+  _fluid_synth_t* keeper_ = nullptr;
+  _fluid_hashtable_t* keeperSettings_ = nullptr;
+  int keeperHalf_ = 0;  // which half of its channels holds the current tune's instruments
 
   // The open tune: its bytes (empty when none), kept so a player can be made afresh.
   std::vector<uint8_t> tune_;
   int division_ = 0;
+  int opened_ = 0;   // counts the tunes opened
+  int holding_ = 0;  // the count of the tune whose instruments the keeper holds
   _fluid_player_t* player_ = nullptr;
-  // Commands that arrived before the synthesizer was ready.
+  // Commands that arrived before the synthesizer or the tune's instruments were ready.
   int pendingTick_ = -1;
   bool pendingPlay_ = false;
 
