@@ -274,6 +274,9 @@ void AudioEngine::Load(std::vector<std::string> soundfonts) {
       break;
     }
   }
+  // A new synthesizer's effect units may start on whatever memory they were given, and a NaN
+  // there feeds back for ever: the reset clears them before anything is rendered.
+  if (synth) fluid_synth_system_reset(synth);
   if (synth && !loaded && !soundfonts.empty()) {  // an empty list asks for no music at all
     std::string tried;
     for (const std::string& path : soundfonts) tried += (tried.empty() ? "" : ", ") + path;
