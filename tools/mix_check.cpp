@@ -109,7 +109,8 @@ SumLevels MeasureSum(const std::vector<float>& tune, const std::vector<float>& e
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  std::error_code error;
+  if (argc < 2 || !std::filesystem::is_directory(argv[1], error)) {
     std::fprintf(stderr, "usage: mix_check DATA_DIR [--check]\n");
     return 2;
   }
