@@ -57,19 +57,19 @@ void SaveSettings() {
   for (int i = 0; i < 21; ++i)
     if (Settings[i] != SettingsAtStart[i]) SettingsFileImage[i] = Settings[i];
   // A longer file keeps its tail: only the first 42 bytes are ours.
+  const std::string path = SettingsPath();
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(SettingsPath(), bytes)) bytes.clear();
+  if (!ReadWholeFile(path, bytes)) bytes.clear();
   if (bytes.size() < SETTINGS_BYTES) bytes.resize(SETTINGS_BYTES, 0);
   for (int i = 0; i < 21; ++i) {
     const uint16_t v = static_cast<uint16_t>(SettingsFileImage[i]);
     bytes[2 * i] = static_cast<uint8_t>(v & 255);
     bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
   }
-  const std::string path = SettingsPath();
   const size_t slash = path.find_last_of('/');
   if (slash != std::string::npos) MakeFolders(path.substr(0, slash));
   if (!WriteFileAtomically(path, bytes))
-    std::fprintf(stderr, "orvante: could not write the settings file %s\n", SettingsPath().c_str());
+    std::fprintf(stderr, "orvante: could not write the settings file %s\n", path.c_str());
 }
 
 void RequireFile(const std::string& file) {
@@ -108,12 +108,12 @@ void InitGame() {
   SettingsReady = true;
   // Nothing is carried over from a read-only data folder: the user's own file starts from the
   // defaults, and the player is told which file is which.
-  if (SettingsPath() != DataPath("data.dat") && FileExists(DataPath("data.dat")) &&
-      !FileExists(SettingsPath()))
+  const std::string settings = SettingsPath();
+  if (settings != DataPath("data.dat") && FileExists(DataPath("data.dat")) && !FileExists(settings))
     std::fprintf(stderr,
                  "orvante: the data folder is read-only; the settings start from the defaults in "
-                 "%s (%s is not read)\n", SettingsPath().c_str(), DataPath("data.dat").c_str());
-  if (FileExists(SettingsPath())) {
+                 "%s (%s is not read)\n", settings.c_str(), DataPath("data.dat").c_str());
+  if (FileExists(settings)) {
     SettingsReady = LoadSettings();
     SyncMenuChecks();
   }
