@@ -93,12 +93,12 @@ long FillField() {
   return pixels;
 }
 
-void BM_StageFrameFullField(benchmark::State& state) {
-  const long pixels = SetUpFullField();
+// Stage frames over a full field, timed until the bench has its figure.
+void RunFullFieldFrames(benchmark::State& state) {
   for (auto _ : state) {
     // The field is filled anew before every frame: enemies fire, shots fly off, blasts end.
     state.PauseTiming();
-    // A long run would reach the stage's end: it starts again now and then.
+    // Thousands of frames would run the stage to its end: it starts again now and then.
     if (StageTimer > 3000) SetUpFullField();
     FillField();
     state.ResumeTiming();
@@ -108,6 +108,11 @@ void BM_StageFrameFullField(benchmark::State& state) {
       break;
     }
   }
+}
+
+void BM_StageFrameFullField(benchmark::State& state) {
+  const long pixels = SetUpFullField();
+  RunFullFieldFrames(state);
   state.counters["bytes_per_frame"] = static_cast<double>(pixels * 4);
 }
 BENCHMARK(BM_StageFrameFullField)->Unit(benchmark::kMillisecond);
@@ -117,22 +122,7 @@ BENCHMARK(BM_StageFrameFullField)->Unit(benchmark::kMillisecond);
 void BM_StageFrameNoPicture(benchmark::State& state) {
   SetUpFullField();
   PictureWanted = false;
-  for (auto _ : state) {
-    state.PauseTiming();
-    // Thousands of frames would run the stage to its end: it starts again now and then.
-    if (StageTimer > 3000) {
-      StageSection = 1;
-      StartStage();
-      TestSwitches[0] = -1;
-    }
-    FillField();
-    state.ResumeTiming();
-    UpdateStageFrame();
-    if (GameMode != MODE_STAGE) {
-      state.SkipWithError(("left stage play for mode " + std::to_string(GameMode)).c_str());
-      break;
-    }
-  }
+  RunFullFieldFrames(state);
   PictureWanted = true;
 }
 BENCHMARK(BM_StageFrameNoPicture)->Unit(benchmark::kMicrosecond);
