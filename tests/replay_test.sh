@@ -4,9 +4,7 @@
 set -euo pipefail
 bin=$1
 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cp -r "$data" "$tmp/d"
+source "$(dirname "$0")/scratch.bash"
 
 # Z goes down in frame 20 and up in frame 23.
 printf 'ORVANTE-REPLAY 1\nseed 7\n20 0 D 90\n23 0 U 90\n' > "$tmp/skip.rec"

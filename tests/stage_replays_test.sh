@@ -7,9 +7,7 @@ set -euo pipefail
 bin=$1
 data=$2
 replays=$(cd "$(dirname "$0")" && pwd)/replays
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cp -r "$data" "$tmp/d"
+source "$(dirname "$0")/scratch.bash"
 fail=0
 while read -r stage end score losses mid mid_picture last_picture; do
   case $stage in '#'*|'') continue ;; esac

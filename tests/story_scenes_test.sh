@@ -6,11 +6,7 @@
 set -euo pipefail
 bin=$1
 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cp -r "$data" "$tmp/d"
-
-modes() { grep -o '"modes": \[[^]]*\]' "$1" | grep -o '"mode": [0-9]*' | awk '{print $2}' | tr '\n' ' '; }
+source "$(dirname "$0")/scratch.bash"
 # The frame on which the event select (mode 25) came back.
 back_at() { grep -o '"frame": [0-9]*, "mode": 25' "$1" | head -1 | grep -o '[0-9]*' | head -1; }
 

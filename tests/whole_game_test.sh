@@ -8,11 +8,7 @@
 set -euo pipefail
 bin=$1
 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cp -r "$data" "$tmp/d"
-
-modes() { grep -o '"modes": \[[^]]*\]' "$1" | grep -o '"mode": [0-9]*' | awk '{print $2}' | tr '\n' ' '; }
+source "$(dirname "$0")/scratch.bash"
 
 # Stages 1..6: six stage ends (event scene 9, shown: the data folder has no settings, so events
 # are on), the staff roll, then its scene (7) and the title (1).

@@ -1,0 +1,8 @@
+# Shared by the headless script tests (sourced after bin and data are set): a scratch copy of the
+# data folder in $tmp/d, removed when the test ends, and the reading of a run's stats.
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cp -r "$data" "$tmp/d"
+
+# modes STATS: the modes the run went through, in order, one line.
+modes() { grep -o '"modes": \[[^]]*\]' "$1" | grep -o '"mode": [0-9]*' | awk '{print $2}' | tr '\n' ' '; }
