@@ -74,6 +74,29 @@ TEST_F(InputTest, PressEdgeIsSeenOnceWhileHeld) {
   EXPECT_FALSE(ButtonPressed(10));
 }
 
+TEST_F(InputTest, ATapBetweenTwoPollsIsSeenByOnePoll) {
+  // The key messages run between frames: a tap shorter than a frame goes down and up before the
+  // next poll. That poll sees it once; the one after does not.
+  for (Long key : {Long{90}, Long{VK_DOWN}}) {
+    ReleaseAllKeys();
+    PollInput();
+    DispatchEvent({HostEvent::KEY_DOWN, static_cast<int32_t>(key)});
+    DispatchEvent({HostEvent::KEY_UP, static_cast<int32_t>(key)});
+    PollInput();
+    EXPECT_EQ(ButtonNow[key == 90 ? 10 : 2], 1) << "key " << key;
+    PollInput();
+    EXPECT_EQ(ButtonNow[key == 90 ? 10 : 2], 0) << "key " << key;
+  }
+  // A key held across polls reads held at each, and up once released.
+  DispatchEvent({HostEvent::KEY_DOWN, 88});
+  PollInput();
+  PollInput();
+  EXPECT_EQ(ButtonNow[9], 1);
+  DispatchEvent({HostEvent::KEY_UP, 88});
+  PollInput();
+  EXPECT_EQ(ButtonNow[9], 0);
+}
+
 TEST_F(InputTest, JoystickButtonNumbersMapToBits) {
   const struct { Integer slot; Long mask; } cases[] = {{1, 1}, {3, 4}, {12, 2048}, {0, 0}};
   for (auto c : cases) {

@@ -89,6 +89,11 @@ void RunGameOver() {
     PresentEffect(1);
     MenuCursor = 0;
     step = StageNumber == 7 ? 30 : 1;
+    // Nothing copies SHOT or the arrows into ButtonPrev during stage play, so a button held
+    // through the last loss would count as a press on the menu's first frame and choose for the
+    // player (CONTINUE erases the score). What is held as the menu appears waits for a release.
+    PollInput();
+    for (int b : {2, 8, 10}) ButtonPrev[b] = ButtonNow[b];
     return;
   }
   if (step == 1) {

@@ -8,10 +8,23 @@
 bool KeyHeld(Long key) { return key >= 0 && key < 256 && KeysHeld[key]; }
 
 void SetKeyHeld(Long key, bool held) {
-  if (key >= 0 && key < 256) KeysHeld[key] = held;
+  if (key < 0 || key >= 256) return;
+  KeysHeld[key] = held;
+  if (held) KeysDownSincePoll[key] = true;
 }
 
-void ReleaseAllKeys() { KeysHeld.reset(); }
+void ReleaseAllKeys() {
+  KeysHeld.reset();
+  KeysDownSincePoll.reset();
+}
+
+namespace {
+
+// A key counts for a poll when it is held, or when it went down since the last poll: a tap
+// shorter than a frame comes and goes between two polls and would otherwise never be seen.
+bool KeyDownForPoll(Long key) { return KeyHeld(key) || (key >= 0 && key < 256 && KeysDownSincePoll[key]); }
+
+}  // namespace
 
 void InitJoystick(Long margin) {
   JoyId = -1;
@@ -62,15 +75,16 @@ void PollInput() {
     JoyButtons = 0;
   }
 
-  const int h = (KeyHeld(VK_RIGHT) ? 1 : 0) - (KeyHeld(VK_LEFT) ? 1 : 0);
+  const int h = (KeyDownForPoll(VK_RIGHT) ? 1 : 0) - (KeyDownForPoll(VK_LEFT) ? 1 : 0);
   if (h != 0) StickX = static_cast<Integer>(h);
-  const int v = (KeyHeld(VK_DOWN) ? 1 : 0) - (KeyHeld(VK_UP) ? 1 : 0);
+  const int v = (KeyDownForPoll(VK_DOWN) ? 1 : 0) - (KeyDownForPoll(VK_UP) ? 1 : 0);
   if (v != 0) StickY = static_cast<Integer>(v);
 
-  if (KeyHeld(KeyCodes[0])) KeyLatch[1] = 1;
-  if (KeyHeld(KeyCodes[1])) KeyLatch[2] = 2;
-  if (KeyHeld(KeyCodes[2])) KeyLatch[3] = 4;
-  if (KeyHeld(KeyCodes[3])) KeyLatch[3] = 8;  // G-SHOOT and PAUSE share one latch
+  if (KeyDownForPoll(KeyCodes[0])) KeyLatch[1] = 1;
+  if (KeyDownForPoll(KeyCodes[1])) KeyLatch[2] = 2;
+  if (KeyDownForPoll(KeyCodes[2])) KeyLatch[3] = 4;
+  if (KeyDownForPoll(KeyCodes[3])) KeyLatch[3] = 8;  // G-SHOOT and PAUSE share one latch
+  KeysDownSincePoll.reset();
 
   if (StickX == -1) ButtonNow[4] = 1;
   if (StickX == 1) ButtonNow[6] = 1;

@@ -37,6 +37,9 @@ bool KeyHeld(Long key);
 // Keys the window has seen go down and not yet up. Built from the key messages, so a replayed
 // recording rebuilds exactly the keyboard the recorded game saw.
 extern std::bitset<256> KeysHeld;
+// Keys that went down since the last PollInput: that poll sees them held even when they are up
+// again by then, so no tap is lost.
+extern std::bitset<256> KeysDownSincePoll;
 void SetKeyHeld(Long key, bool held);
 void ReleaseAllKeys();
 

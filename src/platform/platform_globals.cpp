@@ -12,6 +12,7 @@ Long JoyXLow, JoyXHigh, JoyYLow, JoyYHigh;
 Long JoyButtons;
 Long JoyButtonMask[6];
 std::bitset<256> KeysHeld;
+std::bitset<256> KeysDownSincePoll;
 // Installed for the run by the shell (a choice of the run, not game state).
 ButtonSource ExtraButtonSource = nullptr;
 bool SettingsForOneRun = false;
@@ -40,6 +41,7 @@ void VisitPlatformState(StateVisitor& v) {
   v(JoyButtons);
   v(JoyButtonMask);
   v(KeysHeld);
+  v(KeysDownSincePoll);
   v(MusicLoops);
   v(SoundHoldFrames);
   v(Settings);
