@@ -171,8 +171,8 @@ TEST(WindowScale, RememberedOrLargestThatFitsAndTheCycleSkipsWhatDoesNotFit) {
   struct Use {
     int remembered, largest, expected;
   };
-  for (const Use& u : {Use{0, 2, 2}, Use{0, 1, 1}, Use{0, 3, 3}, Use{3, 1, 3}, Use{1, 3, 1},
-                       Use{7, 2, 2}, Use{-1, 1, 1}})
+  for (const Use& u : {Use{0, 2, 2}, Use{0, 1, 1}, Use{0, 3, 3}, Use{3, 1, 1}, Use{3, 2, 2},
+                       Use{2, 3, 2}, Use{1, 3, 1}, Use{7, 2, 2}, Use{-1, 1, 1}})
     EXPECT_EQ(WindowScaleToUse(u.remembered, u.largest), u.expected)
         << "remembered " << u.remembered << ", largest " << u.largest;
   struct Next {
@@ -200,6 +200,46 @@ TEST_F(MenuTest, TheScaleIsChosenOnFirstStartCycledFromTheMenuAndRemembered) {
   SetDisplayMode(0);
   SetDisplayMode(1);
   EXPECT_EQ(host.windowScale, 2);
+}
+
+TEST_F(MenuTest, ARememberedScaleThatDoesNotFitIsShownSmallerAndKept) {
+  Settings[12] = 2;  // chosen on a bigger desktop
+  host.largestScale = 1;
+  SetDisplayMode(1);
+  EXPECT_EQ(host.windowScale, 1);
+  EXPECT_EQ(At({"拡大"}).caption, "拡大 ×1");
+  EXPECT_FALSE(At({"拡大"}).enabled);
+  EXPECT_EQ(Settings[12], 2);
+  // Back on a desktop where it fits, it is used again.
+  host.largestScale = 3;
+  SetDisplayMode(1);
+  EXPECT_EQ(host.windowScale, 2);
+  EXPECT_EQ(Settings[12], 2);
+}
+
+TEST_F(MenuTest, TheScaleItemIsLiveExactlyWhenAClickWouldChangeTheScale) {
+  // The desktop's answer changes under the window: full screen and back, a panel, a monitor.
+  // Whatever it says, the item shown once the frame has published the menu tells the truth.
+  host.largestScale = 1;
+  SetDisplayMode(1);
+  struct Step {
+    bool fullScreenAndBack;
+    int largest;
+  };
+  for (const Step& step : {Step{true, 1}, Step{false, 2}, Step{true, 2}, Step{false, 1},
+                           Step{true, 3}, Step{false, 3}, Step{false, 1}}) {
+    if (step.fullScreenAndBack) {
+      SetDisplayMode(0);
+      SetDisplayMode(1);
+    }
+    host.largestScale = step.largest;
+    PublishMenuBar();  // once a frame
+    const bool live = At({"拡大"}).enabled;
+    const int before = host.windowScale;
+    HandleMenuClick(ITEM_SCALE);
+    EXPECT_EQ(live, host.windowScale != before)
+        << "largest " << step.largest << ", scale " << before << (live ? " (live)" : " (greyed)");
+  }
 }
 
 TEST_F(MenuTest, AScaleFromTheCommandLineHoldsEvenWhereItDoesNotFit) {

@@ -71,8 +71,12 @@ class Host {
   // Shows the client picture: 0x00RRGGBB pixels, width x height (480x499 in the window,
   // 640x480 in full screen).
   virtual void Present(const uint32_t* pixels, int width, int height) = 0;
-  // Window (false) or desktop full screen showing the 640x480 picture scaled (true).
+  // Window (false) or desktop full screen showing the 640x480 picture scaled (true): by the
+  // largest whole factor that fits, centred on black, unless filling is chosen.
   virtual void SetFullScreen(bool on) = 0;
+  // Full screen fills the desktop's height with the aspect kept (pixels then stretch unevenly)
+  // instead of showing a sharp whole-number scale.
+  virtual void SetFullScreenFill(bool fill) {}
   // Makes the client area (below the menu bar strip) exactly width x height.
   virtual void SetClientSize(int width, int height) = 0;
   virtual void CenterWindow() = 0;

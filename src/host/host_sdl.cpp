@@ -273,21 +273,35 @@ class SdlHost final : public Host {
   void SetFullScreen(bool on) override {
     if (on == fullScreen_) return;
     fullScreen_ = on;
+    largestScale_ = 0;
     menu_.Close();
     if (on) {
       // Borderless over the whole desktop; the desktop's own mode is never touched.
-      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        std::fprintf(stderr, "full screen could not be shown: %s\n", SDL_GetError());
       SDL_RenderSetLogicalSize(renderer_, FULL_SCREEN_WIDTH, FULL_SCREEN_HEIGHT);
+      // Pixel art stays sharp only at a whole factor: the rest of the desktop stays black.
+      SDL_RenderSetIntegerScale(renderer_, fill_ ? SDL_FALSE : SDL_TRUE);
     } else {
-      SDL_SetWindowFullscreen(window_, 0);
+      if (SDL_SetWindowFullscreen(window_, 0) != 0)
+        std::fprintf(stderr, "the window could not leave full screen: %s\n", SDL_GetError());
+      SDL_RenderSetIntegerScale(renderer_, SDL_FALSE);
       SDL_RenderSetLogicalSize(renderer_, 0, 0);
       ResizeWindow();
     }
     ShowWindowPicture();
   }
 
+  void SetFullScreenFill(bool fill) override {
+    fill_ = fill;
+    if (!fullScreen_) return;
+    SDL_RenderSetIntegerScale(renderer_, fill_ ? SDL_FALSE : SDL_TRUE);
+    ShowWindowPicture();
+  }
+
   void SetClientSize(int width, int height) override {
     if (width <= 0 || height <= 0) return;
+    largestScale_ = 0;
     clientWidth_ = width;
     clientHeight_ = height;
     menu_.SetMenu(menuTop_, clientWidth_, clientHeight_);
@@ -312,11 +326,21 @@ class SdlHost final : public Host {
   void SetMenu(const std::vector<MenuView>& top) override {
     menuTop_ = top;
     // The window grows or shrinks with the strip, so the client area stays as it is.
-    if (menu_.SetMenu(top, clientWidth_, clientHeight_) && !fullScreen_) ResizeWindow();
+    if (menu_.SetMenu(top, clientWidth_, clientHeight_)) {
+      largestScale_ = 0;  // a taller strip may no longer fit a scale that fitted
+      if (!fullScreen_) ResizeWindow();
+    }
     ShowWindowPicture();
   }
 
+  // Asked once a frame (the scale item's state): the answer is kept until the window or the
+  // desktop reports a change, so a frame costs no round trip to the display server.
   int LargestWindowScale() override {
+    if (largestScale_ < 1) largestScale_ = MeasureLargestScale();
+    return largestScale_;
+  }
+
+  int MeasureLargestScale() {
     int display = SDL_GetWindowDisplayIndex(window_);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) return 1;
@@ -619,7 +643,12 @@ class SdlHost final : public Host {
         event = {HostEvent::MENU, press.code};
         return true;
       }
+      case SDL_DISPLAYEVENT:
+        largestScale_ = 0;
+        return false;
       case SDL_WINDOWEVENT:
+        // Moved, resized, decorated or taken to another display: the desktop may fit another scale.
+        largestScale_ = 0;
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Redraw();
         if ((e.window.event == SDL_WINDOWEVENT_LEAVE && menu_.PointerLeft()) ||
             (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && menu_.Close()))
@@ -657,6 +686,8 @@ class SdlHost final : public Host {
   int clientWidth_ = CLIENT_WIDTH, clientHeight_ = CLIENT_HEIGHT;
   int scale_ = 1;
   bool fullScreen_ = false;
+  bool fill_ = false;  // full screen stretched to the desktop's height rather than a whole factor
+  int largestScale_ = 0;  // the largest scale that fits, as last measured; 0 = measure again
 
   uint64_t startTicks_;
   uint32_t lastTick_ = 0;
@@ -733,6 +764,7 @@ bool SdlHost::RunModal(int width, int height, bool typing, const std::function<v
         break;
       }
       case SDL_WINDOWEVENT:
+        largestScale_ = 0;
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
         break;
       case SDL_JOYDEVICEREMOVED: {

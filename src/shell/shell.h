@@ -155,11 +155,21 @@ std::vector<MenuView> DescribeMenuBar();
 // Hands the menu bar to the host when it differs from what the host shows (once a frame), or
 // always when asked (the display mode sets the window's size from it).
 void PublishMenuBar(bool evenIfUnchanged = false);
+// What the host was last handed. It mirrors the window, not the game, so snapshots leave it be.
+struct MenuBarShownState {
+  const Host* host = nullptr;
+  MenuBarState bar;
+  int scale = -1;
+  int largestScale = -1;
+  bool operator==(const MenuBarShownState&) const = default;
+};
+extern MenuBarShownState MenuBarShown;
 
 // --- window scale: 1x, 2x or 3x, remembered in settings slot 12 (0 there: not chosen yet) ---
 // The scale the window shows; 0 while the host has no window to scale.
 extern int WindowScale;
-// The scale to show: the remembered one, or on first start the largest that fits the desktop.
+// The scale to show: the remembered one where it fits, else the largest that fits the desktop
+// (on first start too).
 int WindowScaleToUse(int remembered, int largestFit);
 // The scale after `current` in the cycle 1, 2, 3, 1 ..., skipping those that do not fit.
 int NextWindowScale(int current, int largestFit);

@@ -14,6 +14,7 @@ Integer TestSwitches[10];
 Integer ScriptVars[11];
 long FramesRun;
 MenuBarState MenuBar;
+MenuBarShownState MenuBarShown;
 std::string WindowCaption;
 bool FullScreenShown = false;
 int WindowScale = 0;

@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "shell/shell.h"
+#include "shell/test_hooks.h"
 
 namespace {
 
@@ -95,9 +96,11 @@ std::vector<MenuView> DescribeMenuBar() {
     v.visible = MenuBar.visible[top.menu];
     v.enabled = MenuBar.enabled[top.menu];
     if (top.code == ITEM_SCALE) {
-      // The caption shows the scale in use; with nothing else that fits, there is no choice.
+      // The caption shows the scale in use; the item is live exactly when a click would change
+      // it, judged by the same rule the click follows.
       if (WindowScale > 0) v.caption += " ×" + std::to_string(WindowScale);
-      v.enabled = WindowScale > 1 || TheHost->LargestWindowScale() > 1;
+      const int largest = TheHost->LargestWindowScale();
+      v.enabled = largest >= 1 && NextWindowScale(WindowScale, largest) != WindowScale;
     }
     bar.push_back(std::move(v));
   }
@@ -105,21 +108,21 @@ std::vector<MenuView> DescribeMenuBar() {
 }
 
 void PublishMenuBar(bool evenIfUnchanged) {
-  // The host's menu is rebuilt only when something it shows has changed.
-  static const Host* shownOn = nullptr;
-  static MenuBarState shown;
-  static int shownScale = -1;
-  if (!evenIfUnchanged && shownOn == TheHost && shown == MenuBar && shownScale == WindowScale) return;
+  // The host's menu is rebuilt only when something it shows has changed. The desktop can change
+  // under the window (another monitor, a panel, back from full screen), and with it whether the
+  // scale item has a choice to offer.
+  const MenuBarShownState now{TheHost, MenuBar, WindowScale, TheHost->LargestWindowScale()};
+  if (!evenIfUnchanged && MenuBarShown == now) return;
   TheHost->SetMenu(DescribeMenuBar());
-  shownOn = TheHost;
-  shown = MenuBar;
-  shownScale = WindowScale;
+  MenuBarShown = now;
 }
 
 // --- window scale ---
 int WindowScaleToUse(int remembered, int largestFit) {
-  if (remembered >= 1 && remembered <= 3) return remembered;
-  return std::clamp(largestFit, 1, 3);
+  const int fits = std::clamp(largestFit, 1, 3);
+  // A scale remembered from a bigger desktop would put the window's top off this one.
+  if (remembered >= 1 && remembered <= 3) return std::min(remembered, fits);
+  return fits;
 }
 
 int NextWindowScale(int current, int largestFit) {
@@ -133,13 +136,16 @@ int NextWindowScale(int current, int largestFit) {
 
 namespace {
 
-// Shows the window at the remembered scale, choosing one on first start. A host without a
-// scalable window (headless runs) leaves the remembered choice alone.
+// Shows the window at the remembered scale where it fits, choosing one on first start. A
+// remembered scale that does not fit is shown smaller but kept, for a bigger desktop; one asked
+// for on the command line holds for the run. A host without a scalable window (headless runs)
+// leaves the remembered choice alone.
 void ApplyWindowScale() {
   const int largest = TheHost->LargestWindowScale();
   if (largest < 1) return;
-  Settings[12] = static_cast<Integer>(WindowScaleToUse(Settings[12], largest));
-  WindowScale = Settings[12];
+  if (Settings[12] < 1 || Settings[12] > 3) Settings[12] = static_cast<Integer>(WindowScaleToUse(0, largest));
+  const bool asked = TestHooks::Asked.windowScale > 0;
+  WindowScale = asked ? Settings[12] : WindowScaleToUse(Settings[12], largest);
   TheHost->SetWindowScale(WindowScale);
 }
 
