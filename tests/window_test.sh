@@ -3,7 +3,8 @@
 # mode, where a replayed click on the wait menu opens the input box that closes itself), the
 # options, the sound test, the stage select and the game over menu, and each is written as the
 # window shows it, menu bar included. Then real mouse clicks on the menu bar: the first start
-# picks the largest scale that fits, "拡大" changes it, "全画面" switches to full screen.
+# picks the largest scale that fits, "拡大" changes it, "全画面" switches to full screen; a scale
+# remembered from a bigger desktop is shown at the largest that fits and kept.
 # A missing data file shows its message in the window and the game ends instead of hanging.
 # ORVANTE_WINDOW_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
@@ -119,6 +120,25 @@ slot() { od -An -tu2 -j$(($1 * 2)) -N2 "$tmp/d/data.dat" | tr -d ' '; }
 # Full screen chosen, and the scale chosen last remembered in slot 12.
 [ "$(slot 6)" = 0 ] || { echo "screen slot is $(slot 6) after 全画面"; exit 1; }
 [ "$(slot 12)" = 1 ] || { echo "scale slot is $(slot 12) after 拡大"; exit 1; }
+
+# --- a scale remembered from a bigger desktop: 3 does not fit here, so the window comes up at
+# 2, on the desktop; slot 12 still holds 3 for a desktop where it fits ---
+settings "$tmp/d/data.dat" 2 30 0 0 0 1 1 1 2 0 0 0 3 0 0 0 2 1 2 3 4
+"$bin" --data "$tmp/d" --screenshot "20:$tmp/remembered.png" 2> "$tmp/remembered.err" &
+game=$!
+win=$(timeout 30 xdotool search --sync --name '^ORVANTE ZURAR$' | head -n 1)
+[ -n "$win" ] || { echo "no window with remembered scale 3: $(cat "$tmp/remembered.err")"; exit 1; }
+expect_geometry 960x1042 "remembered scale 3 on a desktop that fits 2"
+for _ in $(seq 100); do [ -e "$tmp/remembered.png" ] && break; sleep 0.1; done
+xdotool windowfocus --sync "$win" || true
+xdotool keydown Escape; sleep 0.2; xdotool keyup Escape
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+status=0
+kill -0 "$game" 2>/dev/null && { echo "Esc did not end the game"; exit 1; }
+wait "$game" || status=$?
+game=
+[ "$status" -eq 0 ] || { echo "exit status $status: $(cat "$tmp/remembered.err")"; exit 1; }
+[ "$(slot 12)" = 3 ] || { echo "scale slot is $(slot 12), not the remembered 3"; exit 1; }
 
 # --- a missing data file: the message in the window, then the game ends (status 1) ---
 rm "$tmp/d/bg.map"
