@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../tools/assetgen/enemy_layout.h"
+#include "../tools/assetgen/pictures/enemy_layout.h"
 #include "enemies/behaviours.h"
 #include "enemy_field.h"
 #include "frontend/frontend.h"

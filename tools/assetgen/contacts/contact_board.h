@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "pairs.h"
+#include "pictures/pairs.h"
 
 namespace contact_board {
 

@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "enemy_layout.h"
-#include "families.h"
-#include "pairs.h"
+#include "contacts.h"
+#include "pictures/enemy_layout.h"
+#include "pictures/families.h"
+#include "pictures/pairs.h"
 
 namespace {
 

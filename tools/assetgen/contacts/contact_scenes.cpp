@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "contact_board.h"
-#include "families.h"
+#include "contacts.h"
+#include "pictures/families.h"
 #include "render/sheet_table.h"
 #include "story/scene_catalogue.h"
 

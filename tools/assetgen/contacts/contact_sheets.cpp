@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "contact_board.h"
-#include "families.h"
-#include "pairs.h"
+#include "contacts.h"
+#include "pictures/families.h"
+#include "pictures/pairs.h"
 #include "render/sheet_table.h"
 
 namespace fs = std::filesystem;

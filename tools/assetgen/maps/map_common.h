@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "families.h"
 #include "map_text.h"
+#include "maps.h"
+#include "pictures/families.h"
 
 namespace mapgen {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "map_common.h"
-#include "pairs.h"
+#include "pictures/pairs.h"
 #include "render/sheet_table.h"
 
 namespace {

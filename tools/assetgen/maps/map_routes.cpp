@@ -42,7 +42,7 @@
 #include <cmath>
 
 #include "map_common.h"
-#include "pairs.h"
+#include "pictures/pairs.h"
 #include "stage/carrier_cells.h"
 
 namespace mapgen {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data_folder.h"
 #include "map_common.h"
 
 namespace mapgen {
@@ -634,3 +635,31 @@ std::vector<MapFile> BuildAllMaps() {
 }  // namespace
 
 std::vector<MapFile> BuildMaps() { return BuildAllMaps(); }
+
+int CheckMaps(const std::filesystem::path& dir) {
+  int failures = 0;
+  auto fail = [&](const std::string& name, const std::string& what) {
+    std::fprintf(stderr, "assetgen: %s: %s\n", (dir / name).c_str(), what.c_str());
+    ++failures;
+  };
+  auto check = [&](const std::string& name, int tileLimit) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(dir / name, &bytes)) {
+      fail(name, "missing");
+      return;
+    }
+    if (bytes.size() != MAP_BYTES) {
+      fail(name, "holds " + std::to_string(bytes.size()) + " bytes, a map is " + std::to_string(MAP_BYTES));
+      return;
+    }
+    for (size_t i = 0; i < bytes.size(); ++i)
+      if (bytes[i] >= tileLimit) {
+        fail(name, "cell " + std::to_string(i) + " names tile " + std::to_string(bytes[i]) +
+                       ", the sheet has " + std::to_string(tileLimit));
+        return;
+      }
+  };
+  check("bg.map", BACK_TILE_COUNT);
+  for (const char* name : {"st1.map", "st2.map", "st3.map", "st4.map", "stx.map"}) check(name, 256);
+  return failures;
+}

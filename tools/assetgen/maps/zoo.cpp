@@ -11,7 +11,8 @@
 #include <fstream>
 #include <vector>
 
-#include "families.h"
+#include "maps.h"
+#include "pictures/families.h"
 #include "render/sheet_table.h"
 
 namespace {

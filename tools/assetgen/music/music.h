@@ -1,5 +1,5 @@
-// The music: a small text score language (tools/assetgen/music/*.score) and its compiler to
-// Standard MIDI Files. The notation is described at the top of music.cpp.
+// The music: a small text score language (the *.score files beside this code) and its compiler
+// to the Standard MIDI Files d/bNN.mid. The notation is described at the top of music.cpp.
 #pragma once
 
 #include <cstdint>

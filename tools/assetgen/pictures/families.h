@@ -1,6 +1,6 @@
 // The picture families: one drawing entry per sheet array, each in its own file. Every entry
-// draws one picture of the inventory at its exact size on a transparent canvas; main.cpp turns the
-// canvas into the picture (and mask) files.
+// draws one picture of the inventory at its exact size on a transparent canvas; pictures.cpp turns
+// the canvas into the picture (and mask) files. The story's families are in scenes/scenes.h.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,6 @@ void DrawAppIcon(cairo_t* cr, int size);            // the desktop icon, size x 
 
 // sprites_enemies.cpp
 void DrawEnemySheet(Canvas& canvas, int index);     // EN 1..56
-// contact_enemies.cpp: gfx/contact-enemies.png and gfx/contact-bosses.png from the written sheets
-bool WriteEnemyContactSheets(const std::string& gfxDir);
 
 // sheets_effects.cpp
 void DrawEffectSheet(Canvas& canvas, int index);    // TOKU: shots, blasts, beams, items
@@ -93,12 +91,6 @@ struct StageSheetLayout {
 };
 StageSheetLayout StageSheetLayoutOf(int sheet);  // sheets 1..5
 
-// story.cpp (the drawing itself is in the scene_*.cpp files)
-void DrawIllustration(Canvas& canvas, int index);   // VISU: portraits and inserts
-void DrawSceneBackground(Canvas& canvas, int index);  // VIS: scene backgrounds
-void DrawEarth(Canvas& canvas);                     // HAI 10
-void DrawMessageFrame(Canvas& canvas);              // MESWI
-
 // The groups of the back-layer tile sheet HAI 0: group g fills sheet column g div 10, and
 // tile g + k (k = 0..9) is its k-th member from the top. tiles.cpp draws them, maps.cpp uses them.
 enum BackTileGroup : uint8_t {
@@ -122,22 +114,4 @@ enum BackTileGroup : uint8_t {
   BACK_NIGHT_CITY = 190,  // 190..194 night skyline, 195..199 blocks
 };
 
-// maps.cpp
-struct MapFile {
-  std::string name;           // bg.map, st1.map ...
-  std::vector<uint8_t> bytes; // exactly 65536
-};
-constexpr int MAP_SIDE = 256;
-constexpr int MAP_BYTES = MAP_SIDE * MAP_SIDE;
 constexpr int BACK_TILE_COUNT = 200;  // tiles of HAI 0: twenty columns of ten
-std::vector<MapFile> BuildMaps();
-// Strip pictures of every stage's routes through its maps (front tiles over the back layer) and of
-// the back-layer routes, for looking at the maps without the game. False when a file fails.
-bool WriteMapPreviews(const std::string& dir);
-
-// contact_sheets.cpp
-// The family contact sheets gfx/contact-{effects,player,tiles,banners}.png of a written data
-// folder, for reviewing the art by eye. False when a file cannot be written.
-bool WriteFamilyContactSheets(const std::string& dataDir);
-// contact_scenes.cpp: gfx/contact-scenes.png, the story art as written and as the game composes it.
-bool WriteSceneContactSheet(const std::string& dataDir);

@@ -1,5 +1,5 @@
 // The entry points of the story art: the places (scene backgrounds and the inserts cut from
-// them), the cast's portraits with their expression details, and the full figure. story.cpp
+// them), the cast's portraits with their expression details, and the full figure. scenes.cpp
 // decides which picture of the inventory draws what; a crop is cut where the game lays it
 // (story/scene_catalogue.h).
 #pragma once

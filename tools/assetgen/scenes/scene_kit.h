@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "draw.h"
+#include "pictures/draw.h"
 
 // ---- a picture, or the crop of one ----
 

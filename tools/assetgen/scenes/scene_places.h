@@ -1,6 +1,6 @@
 // What the scene backgrounds are built from: skies, clouds and water worked out per pixel, the
 // fighter and its guarders at picture size, the carrier's deck, and ZURAR's growths of cable,
-// plate and coral. Shared by the scene_place_*.cpp files only.
+// plate and coral. Shared by the places' files (scene_outdoors, scene_rooms, scene_space ...) only.
 #pragma once
 
 #include "scene.h"
@@ -86,6 +86,6 @@ void DrawFallingHome(const Pic& pic);                                  // 13
 void DrawOrbit(const Pic& pic);                                        // 16
 void DrawDarkMoon(const Pic& pic);                                     // 18
 // The Earth seen large: a disc of radius `radius` centred at (cx, cy), with light from `light`
-// (x right, y down, z to the viewer); story.cpp's globe, shared.
+// (x right, y down, z to the viewer); scenes.cpp's globe, shared.
 void DrawBigEarth(const Pic& pic, double cx, double cy, double radius, Vec3 light, Rgb space,
                   Vec3 pole = {0.27, -0.93, 0.24});

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "families.h"
+#include "scenes.h"
 #include "scene_places.h"
 #include "story/scene_catalogue.h"
 

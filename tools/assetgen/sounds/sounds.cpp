@@ -3,7 +3,7 @@
 // of its layers, optionally driven into a soft saturation, and normalised to -1 dBFS.
 #include "sounds.h"
 
-#include "../wav_file.h"
+#include "../../wav_file.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The sound effects: synthesised from a table of layers (tones, noise, sweeps, envelopes,
-// filters) and written as 16-bit mono WAV files, the same bytes on every run.
+// filters) and written as the 16-bit mono WAV files d/sNN.wav, the same bytes on every run.
 #pragma once
 
 #include <cstdint>
