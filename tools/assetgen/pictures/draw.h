@@ -145,6 +145,10 @@ void Lettering(cairo_t* cr, const std::string& text, double x, double y, double 
 // ---- scatter ----
 
 // A small seeded generator: the same seed gives the same stars, rust and windows on every run.
+// Each draw is a statement of its own, never one of several in a call's arguments or an operator's
+// operands: compilers evaluate those in different orders, and the pictures must not depend on the
+// compiler. Where a call's values are drawn last to first, that is the order the pictures were
+// first made with.
 class Rng {
  public:
   explicit Rng(uint32_t seed) : state_(seed * 2654435761u + 0x9E3779B9u) { Next(); }

@@ -267,8 +267,11 @@ void Explosion(cairo_t* cr, double cx, double cy, double r, double t, uint32_t s
   }
   if (t >= 0.95) {  // the end: thinning smoke with a few embers
     Rng rng(seed + 3);
-    for (int i = 0; i < 3; ++i)
-      LightBall(cr, cx + rng.Between(-0.5, 0.5) * R, cy + rng.Between(-0.5, 0.5) * R, std::max(1.2, r * 0.07), ORANGE, 0.3);
+    for (int i = 0; i < 3; ++i) {
+      const double y = cy + rng.Between(-0.5, 0.5) * R;
+      const double x = cx + rng.Between(-0.5, 0.5) * R;
+      LightBall(cr, x, y, std::max(1.2, r * 0.07), ORANGE, 0.3);
+    }
   }
 }
 
@@ -516,7 +519,9 @@ void Toku43(cairo_t* cr) {
     for (int i = 0; i < 5; ++i) {  // arcs of lightning round the core
       const double a0 = i * 2 * M_PI / 5 + c * 0.6 + rng.Between(-0.2, 0.2);
       cairo_new_path(cr);
-      cairo_arc(cr, cx, cy, rng.Between(9, 15), a0, a0 + rng.Between(0.7, 1.2));
+      const double sweep = rng.Between(0.7, 1.2);
+      const double radius = rng.Between(9, 15);
+      cairo_arc(cr, cx, cy, radius, a0, a0 + sweep);
       LightStroke(cr, 2.2, Mix(CYAN, WHITE, 0.4), BLUE);
     }
     LightBall(cr, cx, cy, 7 + c, WHITE, 0.6);

@@ -163,7 +163,9 @@ void DrawAppIcon(cairo_t* cr, int size) {
   for (int i = 0; i < 26; ++i) {
     const double x = stars.Between(4, 60), y = stars.Between(4, 40), r = stars.Between(0.35, 0.8);
     PathEllipse(cr, x, y, r, r);
-    SetColor(cr, Mix(RgbHex(0xffffff), RgbHex(0x9fd8ff), stars.Unit()), stars.Between(0.5, 1.0));
+    const double alpha = stars.Between(0.5, 1.0);
+    const double tint = stars.Unit();
+    SetColor(cr, Mix(RgbHex(0xffffff), RgbHex(0x9fd8ff), tint), alpha);
     cairo_fill(cr);
   }
   // The ship, large, with its engine glow and a guarder above and below.

@@ -260,7 +260,11 @@ void FillPattern(cairo_t* cr, const Material3& m, int variant, uint32_t seed) {
         ShadeVolume(cr, r, 1.0);
         Rng rng(seed + variant);
         for (int i = 0; i < 4 + variant * 2; ++i) {
-          PathEllipse(cr, rng.Between(7, 25), rng.Between(7, 25), rng.Between(0.8, 1.8), rng.Between(0.8, 1.4));
+          const double ry = rng.Between(0.8, 1.4);
+          const double rx = rng.Between(0.8, 1.8);
+          const double y = rng.Between(7, 25);
+          const double x = rng.Between(7, 25);
+          PathEllipse(cr, x, y, rx, ry);
           SetColor(cr, r.shadow);
           cairo_fill(cr);
         }

@@ -43,7 +43,11 @@ void SpaceTile(cairo_t* cr, int k, uint32_t seed) {
     cairo_rectangle(cr, x - 0.5, y - 0.5, 1, 1);
     cairo_fill(cr);
   }
-  if (k % 3 == 0) Glow(cr, rng.Between(6, 26), rng.Between(6, 26), 3, RgbHex(0xc0d8ff), 1.0);
+  if (k % 3 == 0) {
+    const double y = rng.Between(6, 26);
+    const double x = rng.Between(6, 26);
+    Glow(cr, x, y, 3, RgbHex(0xc0d8ff), 1.0);
+  }
 }
 
 // Clouds: heaps of billows lit from above. The middles repeat the same billows every tile (drawn
@@ -176,7 +180,12 @@ void ForestTile(cairo_t* cr, int k, uint32_t seed) {
     cairo_rectangle(cr, 0, 20, T, 12);
     cairo_fill(cr);
     Wrapped(false, [&](double dx, double) { Ball(cr, dx, 16, 7, leaf); });
-    for (int i = 0; i < 2; ++i) Ball(cr, 10 + i * 12 + rng.Between(-1.5, 1.5), rng.Between(11, 17), rng.Between(5.5, 7), leaf);
+    for (int i = 0; i < 2; ++i) {
+      const double r = rng.Between(5.5, 7);
+      const double y = rng.Between(11, 17);
+      const double x = 10 + i * 12 + rng.Between(-1.5, 1.5);
+      Ball(cr, x, y, r, leaf);
+    }
     return;
   }
   SetColor(cr, Mix(leaf.shadow, leaf.outline, 0.3));
@@ -206,7 +215,11 @@ void HillTile(cairo_t* cr, int k, uint32_t seed) {
     cairo_fill(cr);
   }
   Rng rng(seed);
-  if (k % 2 == 0) Ball(cr, rng.Between(8, 24), rng.Between(8, 24), 3.2, RampOf(MAT_FOLIAGE));
+  if (k % 2 == 0) {
+    const double y = rng.Between(8, 24);
+    const double x = rng.Between(8, 24);
+    Ball(cr, x, y, 3.2, RampOf(MAT_FOLIAGE));
+  }
 }
 
 void CityTile(cairo_t* cr, int k, uint32_t seed) {
@@ -276,7 +289,9 @@ void NightSkyTile(cairo_t* cr, int k, uint32_t seed) {
   if (k < 8) {
     for (int i = 0; i < 4 - k / 2; ++i) {
       SetColor(cr, Mix(RgbHex(0x8090c0), RgbHex(0xffffff), rng.Between(0, 1)));
-      cairo_rectangle(cr, rng.Range(1, 30), rng.Range(1, 30), 1, 1);
+      const int y = rng.Range(1, 30);
+      const int x = rng.Range(1, 30);
+      cairo_rectangle(cr, x, y, 1, 1);
       cairo_fill(cr);
     }
     return;
@@ -296,7 +311,11 @@ void NightSkyTile(cairo_t* cr, int k, uint32_t seed) {
   }
   SetColor(cr, far.shadow);
   cairo_paint(cr);
-  for (int i = 0; i < 2; ++i) Lamp(cr, rng.Between(4, 28), rng.Between(6, 26), 0.9, RgbHex(0xffc060));
+  for (int i = 0; i < 2; ++i) {
+    const double y = rng.Between(6, 26);
+    const double x = rng.Between(4, 28);
+    Lamp(cr, x, y, 0.9, RgbHex(0xffc060));
+  }
 }
 
 // Distant machinery: dim navy bulkheads, soft pipes and a few small lights, low in contrast so

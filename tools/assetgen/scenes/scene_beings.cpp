@@ -110,8 +110,11 @@ void Coral(cairo_t* cr, double x, double y, double angle, double len, int depth,
     FillEllipse(cr, x1, y1, w * 0.8, w * 0.8, RgbHex(0xffc0a0));
     return;
   }
-  for (int k = 0; k < 2; ++k)
-    Coral(cr, x1, y1, angle + (k ? 1 : -1) * rng.Between(0.3, 0.7), len * rng.Between(0.6, 0.8), depth - 1, rng);
+  for (int k = 0; k < 2; ++k) {
+    const double length = len * rng.Between(0.6, 0.8);
+    const double bend = (k ? 1 : -1) * rng.Between(0.3, 0.7);
+    Coral(cr, x1, y1, angle + bend, length, depth - 1, rng);
+  }
 }
 
 void Warden(const Pic& pic) {

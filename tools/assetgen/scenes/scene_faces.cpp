@@ -504,11 +504,16 @@ void PortraitBackdrop(const Pic& pic, Rgb top, Rgb bottom, Rgb halo, Motif motif
         const double x = rng.Between(0, 190), y = rng.Between(10, 160), w = rng.Between(10, 34),
                      h = rng.Between(6, 16);
         PathRoundRect(cr, x, y, w, h, 3);
-        SetColor(cr, colors[rng.Range(0, 2)], rng.Between(0.08, 0.2));
+        const double alpha = rng.Between(0.08, 0.2);
+        SetColor(cr, colors[rng.Range(0, 2)], alpha);
         cairo_fill(cr);
       }
-      for (int i = 0; i < 9; ++i)
-        SoftLight(cr, rng.Between(0, 200), rng.Between(0, 190), rng.Between(6, 14), RgbHex(0x80f0ff), 0.25);
+      for (int i = 0; i < 9; ++i) {
+        const double r = rng.Between(6, 14);
+        const double y = rng.Between(0, 190);
+        const double x = rng.Between(0, 200);
+        SoftLight(cr, x, y, r, RgbHex(0x80f0ff), 0.25);
+      }
       break;
     case MOTIF_HEX: {  // a faint honeycomb
       cairo_new_path(cr);

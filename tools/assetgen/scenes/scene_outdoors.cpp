@@ -141,12 +141,19 @@ void DrawPortSable(const Pic& pic) {
   Rng rng(504);
   TownBlocks(cr, rng, 0, PLACE_W, 142, 4, {12, 30}, {14, 44}, {-2, 3}, RgbHex(0x2a1014));
   for (int i = 0; i < 30; ++i) {
-    cairo_rectangle(cr, rng.Between(0, 416), rng.Between(104, 138), 2, 2);
+    const double y = rng.Between(104, 138);
+    const double x = rng.Between(0, 416);
+    cairo_rectangle(cr, x, y, 2, 2);
     SetColor(cr, RgbHex(0xffc060));
     cairo_fill(cr);
   }
-  for (int i = 0; i < 6; ++i)
-    Fire(cr, rng.Between(10, 400), 142 - rng.Between(0, 20), rng.Between(12, 26), rng.Between(14, 30), 505 + i);
+  for (int i = 0; i < 6; ++i) {
+    const double height = rng.Between(14, 30);
+    const double width = rng.Between(12, 26);
+    const double y = 142 - rng.Between(0, 20);
+    const double x = rng.Between(10, 400);
+    Fire(cr, x, y, width, height, 505 + i);
+  }
   // Cranes, overgrown by ZURAR's cables.
   const Tones steel = TonesOf(RgbHex(0x3a2a30), RgbHex(0x0a0408), RgbHex(0xff8040));
   Crane(cr, 70, 150, 100, 90, steel);

@@ -173,7 +173,7 @@ void DrawOrvante(cairo_t* cr, double x, double y, double length, bool facingLeft
   Tones canopy = TonesOf(RgbHex(0x2850c0), RgbHex(0x08103a));
   canopy.light = RgbHex(0x8ab8ff);
   Cel(
-      cr, [&](cairo_t* c) { PathEllipse(c, cx, cy, 6.8 * s, 2.6 * s); }, canopy,
+      cr, [&, cx = cx, cy = cy](cairo_t* c) { PathEllipse(c, cx, cy, 6.8 * s, 2.6 * s); }, canopy,
       CelStyle{0, s * 0.9, s * 0.3, 0, 0, 0.8, line});
   seg(29, 9.0, 28, 13.8, RgbHex(0xc8d0dc), line * 0.8);
   FillEllipse(cr, cx - 2.6 * s * (facingLeft ? -1 : 1), cy - 0.9 * s, 1.6 * s, 0.5 * s, WHITE, 0.9);
@@ -276,9 +276,16 @@ void ZurarMass(cairo_t* cr, const std::vector<double>& outline, uint32_t seed, d
   // Tubes along it and lights in the seams.
   for (int i = 0; i < 3; ++i) {
     const double a = rng.Between(x0, x1), b = rng.Between(x0, x1);
-    ZurarCable(cr, a, y0 - 4, b, y1 + 4, rng.Between(-10, 10), rng.Between(2.5, 5));
+    const double width = rng.Between(2.5, 5);
+    const double sag = rng.Between(-10, 10);
+    ZurarCable(cr, a, y0 - 4, b, y1 + 4, sag, width);
   }
   const int lights = std::max(1, static_cast<int>((x1 - x0) * (y1 - y0) / 1800 * lightScale));
-  for (int i = 0; i < lights; ++i) RedLight(cr, rng.Between(x0, x1), rng.Between(y0, y1), rng.Between(1.2, 2.4));
+  for (int i = 0; i < lights; ++i) {
+    const double r = rng.Between(1.2, 2.4);
+    const double y = rng.Between(y0, y1);
+    const double x = rng.Between(x0, x1);
+    RedLight(cr, x, y, r);
+  }
   cairo_restore(cr);
 }

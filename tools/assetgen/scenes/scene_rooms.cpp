@@ -140,7 +140,12 @@ void ScreenHarbour(const Pic& pic) {
     StrokeLine(cr, {cx - 30, 22, cx + 14, 22}, RgbHex(0x1a0608), 3);
     StrokeLine(cr, {cx - 28, 22, cx - 28, 40}, RgbHex(0x1a0608), 1);
   }
-  for (int i = 0; i < 6; ++i) Fire(cr, rng.Between(60, 350), 64, rng.Between(8, 14), rng.Between(8, 16), 28 + i);
+  for (int i = 0; i < 6; ++i) {
+    const double height = rng.Between(8, 16);
+    const double width = rng.Between(8, 14);
+    const double x = rng.Between(60, 350);
+    Fire(cr, x, 64, width, height, 28 + i);
+  }
   cairo_rectangle(cr, 45, 64, 320, 15);
   SetColor(cr, RgbHex(0x200608));
   cairo_fill(cr);

@@ -19,9 +19,11 @@ void CoralBranch(cairo_t* cr, double x, double y, double angle, double len, int 
   StrokeLine(cr, {x, y, x1, y1}, tint, w);
   StrokeLine(cr, {x - w * 0.2, y - w * 0.2, x1 - w * 0.2, y1 - w * 0.2}, Mix(tint, WHITE, 0.5), w * 0.3);
   if (depth == 0) return;
-  for (int k = 0; k < 2; ++k)
-    CoralBranch(cr, x1, y1, angle + (k ? 1 : -1) * rng.Between(0.25, 0.6), len * rng.Between(0.6, 0.8), depth - 1, rng,
-                tint);
+  for (int k = 0; k < 2; ++k) {
+    const double length = len * rng.Between(0.6, 0.8);
+    const double bend = (k ? 1 : -1) * rng.Between(0.25, 0.6);
+    CoralBranch(cr, x1, y1, angle + bend, length, depth - 1, rng, tint);
+  }
 }
 
 // The Speaker standing: the mask, the crown of cables, robes of plates to the floor.
@@ -109,15 +111,21 @@ void DrawChamber(const Pic& pic, const PlaceExtras& x) {
   Rng rng(702);
   for (int i = 0; i < 9; ++i) {
     const double bx = rng.Between(0, 416), by = rng.Between(196, 224);
-    CoralBranch(cr, bx, by, -M_PI / 2 + rng.Between(-0.5, 0.5), rng.Between(16, 30), 3, rng,
-                i % 3 ? RgbHex(0xd04a38) : RgbHex(0xe0a0a8));
+    const double length = rng.Between(16, 30);
+    const double angle = -M_PI / 2 + rng.Between(-0.5, 0.5);
+    CoralBranch(cr, bx, by, angle, length, 3, rng, i % 3 ? RgbHex(0xd04a38) : RgbHex(0xe0a0a8));
   }
   // The floor: plates lit along their edges.
   PathPolygon(cr, {0, 206, 416, 200, 416, 224, 0, 224});
   SetColor(cr, RgbHex(0x14060a));
   cairo_fill(cr);
   StrokeLine(cr, {0, 206, 416, 200}, RgbHex(0xa02020), 1.2);
-  for (int k = 0; k < 10; ++k) RedLight(cr, rng.Between(0, 416), rng.Between(20, 190), rng.Between(1, 2));
+  for (int k = 0; k < 10; ++k) {
+    const double r = rng.Between(1, 2);
+    const double y = rng.Between(20, 190);
+    const double x = rng.Between(0, 416);
+    RedLight(cr, x, y, r);
+  }
   if (x.speaker) {
     const ClipRect insert(pic, 261, 51, 143, 173);
     SpeakerStanding(cr);
@@ -156,9 +164,10 @@ void DrawLivingInterior(const Pic& pic) {
   Rng rng(1104);
   for (int i = 0; i < 5; ++i) {
     const double x0 = rng.Between(0, 416);
+    const double width = rng.Between(3, 6);
     StrokeCurve(
         cr, {x0, -4, x0 + rng.Between(-20, 20), rng.Between(40, 90), x0 + rng.Between(-30, 30), rng.Between(120, 180)},
-        RgbHex(0x2a0a20), rng.Between(3, 6));
+        RgbHex(0x2a0a20), width);
     StrokeCurve(cr,
                 {x0 - 1, -4, x0 + rng.Between(-20, 20) - 1, rng.Between(40, 90), x0 + rng.Between(-30, 30) - 1,
                  rng.Between(120, 180)},
@@ -175,8 +184,10 @@ void DrawSeaFloor(const Pic& pic) {
   Rng rng(2001);
   for (int i = 0; i < 6; ++i) {
     const double x = rng.Between(20, 400);
-    Beam(cr, x, -10, x - 60 + rng.Between(-20, 20), 200, rng.Between(8, 20), rng.Between(40, 70), RgbHex(0x80e0e0),
-         0.1);
+    const double w1 = rng.Between(40, 70);
+    const double w0 = rng.Between(8, 20);
+    const double x1 = x - 60 + rng.Between(-20, 20);
+    Beam(cr, x, -10, x1, 200, w0, w1, RgbHex(0x80e0e0), 0.1);
   }
   // The husk of the first seed, broken open and half buried, its ribs standing up.
   const Tones husk = TonesOf(RgbHex(0x2a4a50), RgbHex(0x020810), RgbHex(0x60e0d0));
@@ -191,7 +202,11 @@ void DrawSeaFloor(const Pic& pic) {
         husk, CelStyle{-3, -3, 1.2, 0, 1.5, 0.6, 1.8});
   }
   ZurarMass(cr, {100, 200, 130, 160, 190, 150, 280, 156, 330, 178, 340, 204}, 2002, 0.6);
-  for (int i = 0; i < 6; ++i) RedLight(cr, rng.Between(130, 320), rng.Between(160, 196), 1.6);
+  for (int i = 0; i < 6; ++i) {
+    const double y = rng.Between(160, 196);
+    const double x = rng.Between(130, 320);
+    RedLight(cr, x, y, 1.6);
+  }
   // The sand, rippled.
   PixelPass(pic, 0, 180, PLACE_W, 44, [&](double px, double py, Rgb& c) {
     const double top = 192 + 8 * std::sin(px * 0.018) + 4 * std::sin(px * 0.05);
@@ -201,9 +216,13 @@ void DrawSeaFloor(const Pic& pic) {
     c = Scale(c, 1 - (py - top) / 80);
   });
   // Coral on the husk, fish passing, motes in the water.
-  for (int i = 0; i < 6; ++i)
-    CoralBranch(cr, rng.Between(110, 330), rng.Between(170, 200), -M_PI / 2 + rng.Between(-0.6, 0.6),
-                rng.Between(10, 20), 2, rng, i % 2 ? RgbHex(0xd06048) : RgbHex(0xe0b0a0));
+  for (int i = 0; i < 6; ++i) {
+    const double length = rng.Between(10, 20);
+    const double angle = -M_PI / 2 + rng.Between(-0.6, 0.6);
+    const double y = rng.Between(170, 200);
+    const double x = rng.Between(110, 330);
+    CoralBranch(cr, x, y, angle, length, 2, rng, i % 2 ? RgbHex(0xd06048) : RgbHex(0xe0b0a0));
+  }
   for (int i = 0; i < 5; ++i) {
     const double fx = rng.Between(30, 390), fy = rng.Between(30, 130), s = rng.Between(3, 6);
     PathSmooth(cr, {fx - s * 2, fy, fx, fy - s * 0.7, fx + s * 1.6, fy, fx, fy + s * 0.7}, 0.5);
@@ -212,7 +231,9 @@ void DrawSeaFloor(const Pic& pic) {
     cairo_fill(cr);
   }
   for (int i = 0; i < 70; ++i) {
-    cairo_rectangle(cr, rng.Between(0, 416), rng.Between(0, 200), 1, 1);
+    const double y = rng.Between(0, 200);
+    const double x = rng.Between(0, 416);
+    cairo_rectangle(cr, x, y, 1, 1);
     SetColor(cr, RgbHex(0xa0e0e0), rng.Between(0.3, 0.8));
     cairo_fill(cr);
   }
