@@ -647,12 +647,12 @@ void DrawStageSheet(Canvas& canvas, const StageSheet& s) {
       case TileRole::EMPTY:
         break;
       case TileRole::DECOR:
-        InTile(cr, tile, [&] { DrawDecor(cr, role.decor, decorRamp); });
+        InTile(cr, tile, [&, decor = role.decor] { DrawDecor(cr, decor, decorRamp); });
         break;
       case TileRole::SOLID: {
         const SolidShape& shape = MATERIAL_SET[role.member];
         const uint32_t seed = s.index * 1000 + role.set * 100;  // per set: patterns line up across members
-        InTile(cr, tile, [&] { DrawSolidTile(cr, s.sets[role.set], shape, seed); });
+        InTile(cr, tile, [&, set = role.set] { DrawSolidTile(cr, s.sets[set], shape, seed); });
         break;
       }
       case TileRole::SOCKET:
