@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int SHIP_W = 48, SHIP_H = 32;
-const Rgb WHITE{1, 1, 1};
 
 // The ship facing right. bank: 0 level, 1 banking down (its back turns towards us: the far
 // wing shortens, the near wing and the canopy grow), -1 banking up (its belly turns towards us).

@@ -116,13 +116,7 @@ void DrawCoastAtDawn(const Pic& pic) {
   }
   SetColor(cr, RgbHex(0x4a4468));
   cairo_fill(cr);
-  for (int i = 0; i < 14; ++i) {
-    const double y = rng.Between(88, 100);
-    const double x = rng.Between(20, 150);
-    cairo_rectangle(cr, x, y, 1, 1);
-    SetColor(cr, RgbHex(0xffe0a0));
-    cairo_fill(cr);
-  }
+  Specks(cr, rng, 14, {20, 150}, {88, 100}, 1, RgbHex(0xffe0a0));
   // The sun half out of the sea.
   FillEllipse(cr, 340, 112, 16, 16, RgbHex(0xfff4d8));
   Sea(pic, 112, 160, {RgbHex(0xe8a890), RgbHex(0x20284a), RgbHex(0xfff0c8), 340, 50, 0.9, 203});
@@ -256,12 +250,7 @@ void DrawHarbourWindow(const Pic& pic, const PlaceExtras& x) {
     StrokeLine(cr, {cx - 34, 46, cx + 16, 46}, RgbHex(0x2a1418), 3);
     StrokeLine(cr, {cx - 30, 46, cx - 30, 66}, RgbHex(0x2a1418), 1);
   }
-  for (int i = 0; i < 5; ++i) {
-    const double height = rng.Between(8, 18);
-    const double width = rng.Between(8, 16);
-    const double x = rng.Between(20, 400);
-    Fire(cr, x, 96, width, height, 804 + i);
-  }
+  FireRow(cr, rng, 5, {20, 400}, 96, 0, {8, 16}, {8, 18}, 804);
   Sea(pic, 96, 176, {RgbHex(0xc07050), RgbHex(0x101828), RgbHex(0xffa060), 120, 60, 0.6, 805});
   // What comes up out of the water.
   if (x.water > 0) {

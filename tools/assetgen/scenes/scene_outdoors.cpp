@@ -8,8 +8,6 @@
 
 namespace {
 
-const Rgb WHITE{1, 1, 1};
-
 // A harbour crane: legs, a boom and a cab, in silhouette with a lit edge.
 void Crane(cairo_t* cr, double x, double ground, double h, double boom, const Tones& t) {
   const CelStyle cel{-2, -1, 1, 0, 1.2, 0.8, 1.6};
@@ -140,20 +138,8 @@ void DrawPortSable(const Pic& pic) {
   // The town behind the quays, dark, windows and fires.
   Rng rng(504);
   TownBlocks(cr, rng, 0, PLACE_W, 142, 4, {12, 30}, {14, 44}, {-2, 3}, RgbHex(0x2a1014));
-  for (int i = 0; i < 30; ++i) {
-    const double y = rng.Between(104, 138);
-    const double x = rng.Between(0, 416);
-    cairo_rectangle(cr, x, y, 2, 2);
-    SetColor(cr, RgbHex(0xffc060));
-    cairo_fill(cr);
-  }
-  for (int i = 0; i < 6; ++i) {
-    const double height = rng.Between(14, 30);
-    const double width = rng.Between(12, 26);
-    const double y = 142 - rng.Between(0, 20);
-    const double x = rng.Between(10, 400);
-    Fire(cr, x, y, width, height, 505 + i);
-  }
+  Specks(cr, rng, 30, {0, 416}, {104, 138}, 2, RgbHex(0xffc060));
+  FireRow(cr, rng, 6, {10, 400}, 142, 20, {12, 26}, {14, 30}, 505);
   // Cranes, overgrown by ZURAR's cables.
   const Tones steel = TonesOf(RgbHex(0x3a2a30), RgbHex(0x0a0408), RgbHex(0xff8040));
   Crane(cr, 70, 150, 100, 90, steel);

@@ -43,6 +43,12 @@ struct Bounds {
 };
 void TownBlocks(cairo_t* cr, Rng& rng, double x0, double x1, double base, double below, Bounds width, Bounds height,
                 Bounds gap, Rgb c);
+// A town's fires: `count` of them at random across `x` on the line y (each raised by up to
+// `rise`), sized within `width` and `height`; the k-th is seeded seed + k.
+void FireRow(cairo_t* cr, Rng& rng, int count, Bounds x, double y, double rise, Bounds width, Bounds height,
+             uint32_t seed);
+// Lit windows far off: `count` squares of `size` pixels at random in the box.
+void Specks(cairo_t* cr, Rng& rng, int count, Bounds x, Bounds y, double size, Rgb c);
 
 // ---- the fighter and the guarders ----
 

@@ -89,6 +89,27 @@ void TownBlocks(cairo_t* cr, Rng& rng, double x0, double x1, double base, double
   cairo_fill(cr);
 }
 
+void FireRow(cairo_t* cr, Rng& rng, int count, Bounds x, double y, double rise, Bounds width, Bounds height,
+             uint32_t seed) {
+  for (int i = 0; i < count; ++i) {
+    const double h = rng.Between(height.lo, height.hi);
+    const double w = rng.Between(width.lo, width.hi);
+    const double lift = rise > 0 ? rng.Between(0, rise) : 0;
+    const double at = rng.Between(x.lo, x.hi);
+    Fire(cr, at, y - lift, w, h, seed + i);
+  }
+}
+
+void Specks(cairo_t* cr, Rng& rng, int count, Bounds x, Bounds y, double size, Rgb c) {
+  for (int i = 0; i < count; ++i) {
+    const double top = rng.Between(y.lo, y.hi);
+    const double left = rng.Between(x.lo, x.hi);
+    cairo_rectangle(cr, left, top, size, size);
+    SetColor(cr, c);
+    cairo_fill(cr);
+  }
+}
+
 void Fire(cairo_t* cr, double x, double y, double w, double h, uint32_t seed) {
   Rng rng(seed);
   SoftLight(cr, x + w / 2, y - h * 0.3, std::max(w, h) * 0.9, RgbHex(0xff6010), 0.5, 0.8);

@@ -9,8 +9,6 @@
 
 namespace {
 
-const Rgb WHITE{1, 1, 1};
-
 // The main screen's glass; the frame round it lies inside the insert rectangle (40,0)-(370,85).
 constexpr int GLASS_X = 45, GLASS_Y = 0, GLASS_W = 320, GLASS_H = 79;
 
@@ -140,12 +138,7 @@ void ScreenHarbour(const Pic& pic) {
     StrokeLine(cr, {cx - 30, 22, cx + 14, 22}, RgbHex(0x1a0608), 3);
     StrokeLine(cr, {cx - 28, 22, cx - 28, 40}, RgbHex(0x1a0608), 1);
   }
-  for (int i = 0; i < 6; ++i) {
-    const double height = rng.Between(8, 16);
-    const double width = rng.Between(8, 14);
-    const double x = rng.Between(60, 350);
-    Fire(cr, x, 64, width, height, 28 + i);
-  }
+  FireRow(cr, rng, 6, {60, 350}, 64, 0, {8, 14}, {8, 16}, 28);
   cairo_rectangle(cr, 45, 64, 320, 15);
   SetColor(cr, RgbHex(0x200608));
   cairo_fill(cr);

@@ -9,7 +9,6 @@
 
 namespace {
 
-const Rgb WHITE{1, 1, 1};
 const Rgb SPACE = RgbHex(0x03040c);
 
 // Deep space: black with a faint nebula of the given colour and stars.

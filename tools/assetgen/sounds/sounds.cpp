@@ -30,7 +30,7 @@ struct Layer {
 };
 
 // Pitches of the chimes and fanfares.
-constexpr float G4 = 392.0f, C5 = 523.25f, E5 = 659.26f, G5 = 783.99f, A5 = 880.0f,
+constexpr float G4 = 392.0f, C5 = 523.25f, E5 = 659.26f, G5 = 783.99f,
                 C6 = 1046.5f, E6 = 1318.51f, G6 = 1567.98f, A6 = 1760.0f, C7 = 2093.0f;
 
 // clang-format off
