@@ -526,6 +526,7 @@ TEST(StoryFileTest, MistakesAreRefusedWithTheirLine) {
   const Case cases[] = {
       {"{J0 D43 G11 M13}", "{J0 D43 G11 X13}", "\"X\" is not a code", 0},
       {"{J0 D43 G11 M13}", "{J0 D4 G11}", "the code D takes 2 digits", 0},
+      {"{D43 F0304 G13}", "{D43 F0332 G13}", "F0332: 32 is not a portrait", 0},
       {"{J0 D43 G11 M13}", "{J0 D43", "a code line is one group", 0},
       {"step 14", "step 12", "scene 0 has no message step \"12\"", 0},
       {"step 14", "step 13", "is written twice", 0},
