@@ -4,6 +4,7 @@
 // branch by difficulty, the story file's refusals, and every shipped page typed as it was broken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -23,8 +24,8 @@ namespace {
 constexpr Long CONFIRM_KEY = 90;  // Z: SHOT
 constexpr Long PAUSE_KEY = VK_SHIFT;
 
-std::string ShippedStory() {
-  std::ifstream f(std::string(ORVANTE_DATA_DIR) + "/story.txt", std::ios::binary);
+std::string ShippedStory(const std::string& file = "story.txt") {
+  std::ifstream f(std::string(ORVANTE_DATA_DIR) + "/" + file, std::ios::binary);
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
@@ -404,40 +405,87 @@ TEST_F(SceneTest, TheDepartureSceneEndsAfterTheNarrationOnlyOnNormal) {
   EXPECT_EQ(GameMode, MODE_EVENT_SELECT);
 }
 
-// Every page of the shipped story types with exactly the line breaks the generator put in:
-// the window's margin rule never has to break a line of it.
+// Every page of the shipped story, English and Japanese, types with exactly the line breaks the
+// generator put in: the window's margin rule never has to break a line of it.
 TEST_F(StoryTest, EveryShippedPageTypesWithoutTheMarginBreakingIt) {
+  for (const char* file : {"story.txt", "story-ja.txt"}) {
+    StoryFile story;
+    std::string error;
+    ASSERT_TRUE(LoadStory(DataPath(file), error)) << error;
+    ASSERT_TRUE(ParseStoryFile(ShippedStory(file), file, story, error)) << error;
+    int pages = 0;
+    for (const StoryStep& step : story.steps) {
+      SCOPED_TRACE(std::string(file) + " scene " + std::to_string(step.scene) + " step " + std::to_string(step.step));
+      SetSpeakerNames(step.scene, 1, 10);
+      BuildStepScript(step.scene, step.step, step.difficulty < 0 ? 1 : step.difficulty);
+      const std::vector<std::string> chars = Utf8Characters(ScriptText[1]);
+      ScriptVars[SCRIPT_WINDOW_STATE] = MESSAGE_START;
+      SceneVars[SCENE_STEP] = step.step;
+      int pageStart = 1;
+      for (int call = 0; call < 20000 && SceneVars[SCENE_STEP] == step.step; ++call) {
+        const bool waiting = State() == MESSAGE_PAGE_WAIT || State() == MESSAGE_END_WAIT;
+        if (waiting) {
+          // The lines typed on this page: one per unescaped &, after the name's line.
+          int breaks = 0;
+          for (int i = pageStart; i < ScriptVars[SCRIPT_NEXT_CHAR] && i <= static_cast<int>(chars.size()); ++i) {
+            if (chars[static_cast<size_t>(i - 1)] == "\\") ++i;
+            else if (chars[static_cast<size_t>(i - 1)] == "&") ++breaks;
+          }
+          ASSERT_EQ(MessagePenY, MESSAGE_PAGE_TOP + breaks * MessageLineHeight()) << "page from " << pageStart;
+          pageStart = ScriptVars[SCRIPT_NEXT_CHAR];
+          ++pages;
+        }
+        if (waiting) Message();  // the button up, so that the next call sees a new press
+        Message(waiting ? std::initializer_list<Long>{CONFIRM_KEY} : std::initializer_list<Long>{});
+      }
+      ASSERT_NE(SceneVars[SCENE_STEP], step.step) << "the step never ended";
+    }
+    EXPECT_GT(pages, 150);
+  }
+}
+
+// The Japanese lines as broken: no line starts with a closing mark, the prolonged sound mark or
+// a small kana, none ends with an opening bracket; each fits by the window's own rule, and the
+// breaking does use the room that rule gives 、 and 。 in the margin.
+TEST(StoryFileTest, JapaneseLinesKeepTheLineBreakingRules) {
   StoryFile story;
   std::string error;
-  ASSERT_TRUE(ParseStoryFile(ShippedStory(), "story.txt", story, error)) << error;
-  int pages = 0;
-  for (const StoryStep& step : story.steps) {
-    SCOPED_TRACE("scene " + std::to_string(step.scene) + " step " + std::to_string(step.step));
-    SetSpeakerNames(step.scene, 1, 10);
-    BuildStepScript(step.scene, step.step, step.difficulty < 0 ? 1 : step.difficulty);
-    const std::vector<std::string> chars = Utf8Characters(ScriptText[1]);
-    ScriptVars[SCRIPT_WINDOW_STATE] = MESSAGE_START;
-    SceneVars[SCENE_STEP] = step.step;
-    int pageStart = 1;
-    for (int call = 0; call < 20000 && SceneVars[SCENE_STEP] == step.step; ++call) {
-      const bool waiting = State() == MESSAGE_PAGE_WAIT || State() == MESSAGE_END_WAIT;
-      if (waiting) {
-        // The lines typed on this page: one per unescaped &, after the name's line.
-        int breaks = 0;
-        for (int i = pageStart; i < ScriptVars[SCRIPT_NEXT_CHAR] && i <= static_cast<int>(chars.size()); ++i) {
-          if (chars[static_cast<size_t>(i - 1)] == "\\") ++i;
-          else if (chars[static_cast<size_t>(i - 1)] == "&") ++breaks;
-        }
-        ASSERT_EQ(MessagePenY, MESSAGE_PAGE_TOP + breaks * MessageLineHeight()) << "page from " << pageStart;
-        pageStart = ScriptVars[SCRIPT_NEXT_CHAR];
-        ++pages;
-      }
-      if (waiting) Message();  // the button up, so that the next call sees a new press
-      Message(waiting ? std::initializer_list<Long>{CONFIRM_KEY} : std::initializer_list<Long>{});
+  ASSERT_TRUE(ParseStoryFile(ShippedStory("story-ja.txt"), "story-ja.txt", story, error)) << error;
+  const std::vector<std::string> noStart = Utf8Characters("、。」』）ーぁぃぅぇぉっゃゅょァィゥェォッャュョ！？");
+  const std::vector<std::string> noEnd = Utf8Characters("「『（");
+  auto among = [](const std::string& c, const std::vector<std::string>& set) {
+    return std::find(set.begin(), set.end(), c) != set.end();
+  };
+  int lines = 0, hanging = 0;
+  for (const StoryStep& step : story.steps)
+    for (const StoryItem& item : step.items) {
+      if (item.kind != StoryItem::LINE) continue;
+      std::string printed;
+      for (const StorySegment& seg : item.segments)
+        if (!seg.codes) printed += seg.text;
+      const std::vector<std::string> chars = Utf8Characters(printed);
+      ASSERT_FALSE(chars.empty());
+      EXPECT_FALSE(among(chars.front(), noStart)) << "line " << item.fileLine << ": " << printed;
+      EXPECT_FALSE(among(chars.back(), noEnd)) << "line " << item.fileLine << ": " << printed;
+      EXPECT_EQ(LineFitProblem(printed), "") << "line " << item.fileLine;
+      if (MessagePenAfter(" " + printed, 0) >= MESSAGE_WIDTH - MESSAGE_MARGIN) ++hanging;
+      ++lines;
     }
-    ASSERT_NE(SceneVars[SCENE_STEP], step.step) << "the step never ended";
-  }
-  EXPECT_GT(pages, 150);
+  EXPECT_GT(lines, 300);
+  EXPECT_GT(hanging, 0) << "no 、 or 。 hangs in the margin: the breaking never used the window's rule";
+}
+
+// The window's margin rule as the loader measures a line: 、 and 。 may hang past the margin,
+// any other character reaching it makes the line too wide.
+TEST(StoryFileTest, OnlyTheTwoStopsMayHangInTheMargin) {
+  const int limit = MESSAGE_WIDTH - MESSAGE_MARGIN;
+  std::string line;
+  while (MessagePenAfter(" " + line + "あ", 0) < limit) line += "あ";
+  EXPECT_EQ(LineFitProblem(line), "");
+  EXPECT_EQ(LineFitProblem(line + "、"), "");
+  EXPECT_EQ(LineFitProblem(line + "。"), "");
+  EXPECT_NE(LineFitProblem(line + "あ"), "");
+  EXPECT_NE(LineFitProblem(line + "」"), "");
 }
 
 // ---- the story file ----
@@ -478,6 +526,7 @@ TEST(StoryFileTest, MistakesAreRefusedWithTheirLine) {
   const Case cases[] = {
       {"{J0 D43 G11 M13}", "{J0 D43 G11 X13}", "\"X\" is not a code", 0},
       {"{J0 D43 G11 M13}", "{J0 D4 G11}", "the code D takes 2 digits", 0},
+      {"{D43 F0304 G13}", "{D43 F0332 G13}", "F0332: 32 is not a portrait", 0},
       {"{J0 D43 G11 M13}", "{J0 D43", "a code line is one group", 0},
       {"step 14", "step 12", "scene 0 has no message step \"12\"", 0},
       {"step 14", "step 13", "is written twice", 0},

@@ -13,6 +13,7 @@
 #include "shell/shell.h"
 #include "shell/solver.h"
 #include "shell/test_hooks.h"
+#include "story/story.h"
 
 
 namespace {
@@ -24,11 +25,12 @@ constexpr const char* USAGE =
     "               [--window-screenshot F:PATH]... [--scale 1|2|3]\n"
     "               [--test-mode] [--switch N]... [--difficulty 0|1|2] [--start-stage S[:SECTION]]\n"
     "               [--start-event N]\n"
-    "               [--autopilot | --solve]\n"
+    "               [--autopilot | --solve] [--language en|ja]\n"
     "       orvante --help | --version\n"
     "The game takes no options in normal use; these are for tests and tools. The options\n"
     "--difficulty, --start-stage, --start-event, --switch, --autopilot and --solve hold for one\n"
-    "run: such a run never writes the settings file (data.dat).\n";
+    "run: such a run never writes the settings file (data.dat). --language tells the story in\n"
+    "English or Japanese for this run.\n";
 
 bool ParseLong(const char* text, long low, long high, long& out) {
   char* end = nullptr;
@@ -73,6 +75,10 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--frame-log") { ask.frameLogPath = v; ++i; }
     else if (a == "--switch" && ParseLong(v, 0, 9, n)) { ask.switches.push_back(static_cast<int>(n)); ask.oneRun = true; ++i; }
     else if (a == "--difficulty" && ParseLong(v, 0, 2, n)) { ask.difficulty = static_cast<int>(n); ask.oneRun = true; ++i; }
+    else if (a == "--language" && (std::strcmp(v, "en") == 0 || std::strcmp(v, "ja") == 0)) {
+      StoryLanguage = std::strcmp(v, "ja") == 0 ? STORY_JAPANESE : STORY_ENGLISH;
+      ++i;
+    }
     else if (a == "--scale" && ParseLong(v, 1, 3, n)) { ask.windowScale = static_cast<int>(n); ++i; }
     else if (a == "--start-event" && ParseLong(v, 0, 8, n)) { ask.startEvent = static_cast<int>(n); ask.oneRun = true; ++i; }
     else if (a == "--start-stage") {

@@ -42,7 +42,7 @@ void LoadMainWindow() {
   std::string error;
   if (!LoadSheets(DataFolder, error)) StartUpFailed(error);
   // The story's words, read once; the scenes and the scripted stages print them.
-  if (!LoadStory(DataPath("story.txt"), error)) StartUpFailed(error);
+  if (!LoadStoryInLanguage(DataFolder, StoryLanguage, error)) StartUpFailed(error);
   SizeWorkingSurfaces();
   ReadBackMap();
   KeyCodes[0] = 90;  // Z  SHOT

@@ -14,7 +14,17 @@ int MessageCharWidth(const std::string& character);
 int MessageLineHeight();
 // Where the pen stands after printing `text` from x = startX.
 int MessagePenAfter(const std::string& text, int startX);
+// The two marks the window lets hang past its margin rather than start a line with: 、 and 。.
+bool MayHangInMargin(const std::string& character);
+// Whether the window would type this line (after the indent space) without breaking it itself:
+// no character but a hanging mark reaches the margin. Empty when it fits, else what is wrong.
+std::string LineFitProblem(const std::string& line);
 // Whether a page fits the window as typed: the speaker's line, then the lines of words, each
 // starting with the indent space, none reaching the margin, all above the prompt's square.
 // Empty when it fits, else what is wrong.
 std::string PageFitProblem(const std::string& speaker, const std::vector<std::string>& lines);
+
+struct StoryFile;
+// Whether every page of a story file fits the window, as the file's header promises: false with
+// `error` naming the file and the line at fault.
+bool StoryPagesFit(const StoryFile& story, const std::string& fileName, std::string& error);

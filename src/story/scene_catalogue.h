@@ -89,7 +89,7 @@ inline constexpr PortraitDetail PORTRAIT_DETAILS[] = {
     {23, 3, 40, 25, 75, 75},   // Ilse shouting into the comm
     {27, 10, 60, 40, 75, 60},  // the Speaker's mask cracked
     {31, 4, 45, 45, 90, 65},   // Maas giving an order
-    {32, 32, 40, 50, 70, 65},
+    {32, 32, 40, 50, 70, 65},  // listed, but no portrait lies under it: see IsPortraitFace
     {35, 5, 60, 65, 80, 70},   // NIVE's eyes lit by ZURAR's call
 };
 
@@ -104,6 +104,16 @@ constexpr int PortraitBase(int face) {
   const PortraitDetail* d = PortraitDetailOf(face);
   return d ? d->base : face;
 }
+
+// The faces a story may name in its F codes: 0 (none) and every face built on one of the
+// 200x224 portraits VISU 3..15. Face 32 is not among them: VISU 32 is the guarder lit red-violet,
+// cut where picture 37 lays it, so laid as a face it would stand over its own corner at another
+// place; the story files refuse it rather than show that clash.
+constexpr bool IsPortraitFace(int face) {
+  const int base = PortraitBase(face);
+  return face == 0 || (base >= 3 && base <= 15);
+}
+static_assert(IsPortraitFace(35) && IsPortraitFace(11) && !IsPortraitFace(32) && !IsPortraitFace(16));
 
 // The finders above take the first row they meet: a picture has one background, an insert one place.
 constexpr bool SceneBackgroundsApart() {

@@ -54,6 +54,15 @@ extern std::string EpisodeTitles[7];   // the title cards' titles, 1..6
 // Reads the story file into the words above and the scenes' scripts; false with `error` naming
 // the file and the line at fault.
 bool LoadStory(const std::string& path, std::string& error);
+// The language the story is told in: English from story.txt, Japanese from story-ja.txt. Set
+// before start by the language preference or, for one run, the command line.
+enum StoryLanguageId : int { STORY_ENGLISH = 0, STORY_JAPANESE = 1 };
+extern int StoryLanguage;
+// The data folder's story file of a language.
+const char* StoryFileName(int language);
+// Loads the story of a language from the data folder. A missing translation falls back to the
+// English file with one line on stderr; a broken one is refused like the English file.
+bool LoadStoryInLanguage(const std::string& folder, int language, std::string& error);
 // Builds the script of a scene's message step into ScriptText(1) for the difficulty (empty when
 // the story has no words there).
 void BuildStepScript(int scene, int step, int difficulty);

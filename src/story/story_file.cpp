@@ -2,6 +2,8 @@
 // generator compiles it too.
 #include "story/story_file.h"
 
+#include "story/scene_catalogue.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -61,6 +63,15 @@ bool ReadCodes(const std::string& group, std::string& out, std::string& error) {
         error = std::string("the code ") + c + " takes " + std::to_string(digits) + " digit" +
                 (digits == 1 ? "" : "s");
         return false;
+      }
+    if (c == 'F')
+      for (size_t side = 0; side < 2; ++side) {
+        const int face = (out[i + 1 + 2 * side] - '0') * 10 + (out[i + 2 + 2 * side] - '0');
+        if (!IsPortraitFace(face)) {
+          error = "F" + out.substr(i + 1, 4) + ": " + std::to_string(face) +
+                  " is not a portrait (00 for none; 03..15, 23, 27, 31, 35)";
+          return false;
+        }
       }
     i += 1 + digits;
   }

@@ -69,18 +69,32 @@ const char* const STORY_FILE_HEADER = R"(# ORVANTE ZURAR - the words of the stor
 # How this file is read:
 #   - Blank lines and lines starting with # are ignored.
 #   - "| text" is a line of words: a line of the message window, a prologue line, a staff name
-#     or an episode title. The game prints it as it stands; it does not break lines itself, so a
-#     line must fit the window (about 34 letters). The text after "| " is used whole.
+#     or an episode title. The text after "| " is used whole.
+#   - The window starts a new line by itself only where a character would reach its right
+#     margin (、 and 。 may hang past it). The content generator has broken every page here into
+#     lines that stay clear of it: English at spaces, Japanese between characters where the
+#     line-breaking rules allow. A page is its speaker's name and at most three lines, each
+#     within the window (about 34 letters or 19 Japanese characters); the game refuses a file
+#     with a fuller page or a wider line, naming the line.
 #   - prologue / staff / title N (N = 1..6) start the opening's 15 lines, the staff roll's
 #     10 names and the title of episode N; their "|" lines follow.
 #   - scene N (N = 0..7, or "departure") starts a scene; "step N" one of its message steps,
 #     "step N expert" (or hard, normal) a step told only on that difficulty.
-#   - "Name:" starts a page spoken by Name; its "|" lines follow (three at most).
+#   - "Name:" starts a page spoken by Name; its "|" lines follow.
 #   - {codes} is a group of the window's markup codes, alone on a line or inside a "|" line:
 #     Dnn scene picture, Mnn music, Snn sound, Gnn screen effect, Fllrr portraits left and
 #     right, J0 / J1 show / hide the window, K end the step at once, B / W cyan / white text.
 #     A code line after a page's last line runs once the player has turned the page.
 #   - The file ends with the line "end"; without it the file is taken as cut short.
+#
+# What a translation keeps:
+#   - The program's own words stay as they are in every language: "EPISODE" and "FINAL" on the
+#     title cards, and the staff roll's headings STAFF, STORY, PROGRAM, GRAPHIC, SOUND, MUSIC
+#     and ADVISER with its closing lines "THANK YOU FOR PLAYING!" and "PRESENTED BY BRIGHTFERN".
+#   - The prologue's 15 lines rise in paragraphs of 2, 3, 2, 3, 3 and 2 lines.
+#   - The staff names stand under the headings in order: 1 under STORY, 1 under PROGRAM,
+#     1 under GRAPHIC, 3 under SOUND, 3 under MUSIC and 1 under ADVISER.
+#   - Every step keeps its codes: the pictures, music and effects run at the same places.
 )";
 
 // ---- template body ----

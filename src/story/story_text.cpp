@@ -2,14 +2,17 @@
 // roll for the scripted stages, the episode titles, and each message step's script, rebuilt
 // from its parts whenever a scene asks.
 #include <algorithm>
+#include <cstdio>
 
 #include "host/host.h"
+#include "story/message_metrics.h"
 #include "story/story.h"
 #include "story/story_file.h"
 
 std::string PrologueLines[15];
 std::string StaffNames[10];
 std::string EpisodeTitles[7];
+int StoryLanguage = STORY_ENGLISH;
 
 namespace {
 
@@ -37,6 +40,9 @@ bool LoadStory(const std::string& path, std::string& error) {
   }
   StoryFile story;
   if (!ParseStoryFile(std::string(bytes.begin(), bytes.end()), path, story, error)) return false;
+  // A hand-edited or translated file may say more than a page holds; the window would type it
+  // under the prompt or break a line of its own accord.
+  if (!StoryPagesFit(story, path, error)) return false;
   Loaded = std::move(story);
   for (int i = 0; i < PROLOGUE_LINE_COUNT; ++i) PrologueLines[i] = Loaded.prologue[static_cast<size_t>(i)];
   for (int i = 0; i < STAFF_NAME_COUNT; ++i) StaffNames[i] = Loaded.staff[static_cast<size_t>(i)];
@@ -49,6 +55,18 @@ bool LoadStory(const std::string& path, std::string& error) {
         names.push_back(item.text);
     }
   return true;
+}
+
+const char* StoryFileName(int language) { return language == STORY_JAPANESE ? "story-ja.txt" : "story.txt"; }
+
+bool LoadStoryInLanguage(const std::string& folder, int language, std::string& error) {
+  std::string path = folder + "/" + StoryFileName(language);
+  if (language != STORY_ENGLISH && !FileExists(path)) {
+    const std::string english = folder + "/" + StoryFileName(STORY_ENGLISH);
+    std::fprintf(stderr, "orvante: no %s, the story is told in English (%s)\n", path.c_str(), english.c_str());
+    path = english;
+  }
+  return LoadStory(path, error);
 }
 
 void SetSpeakerNames(int scene, int from, int to) {

@@ -10,6 +10,7 @@
 #include "render/render.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
+#include "story/message_metrics.h"
 #include "story/story.h"
 #include "story/story_file.h"
 
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   StoryFile story;
   std::string error;
-  ParseStoryFile(text, "story.txt", story, error);
+  if (ParseStoryFile(text, "story.txt", story, error)) StoryPagesFit(story, "story.txt", error);
 
   ResetGameState();
   Settings[2] = Settings[3] = 1;  // no music, no sound: nothing to open

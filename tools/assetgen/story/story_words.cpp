@@ -1,7 +1,8 @@
-// The story's words: reads the authored story, breaks every page into window lines at word
-// boundaries with the game's own type (the same measures the window's margin rule uses), checks
-// that each page fits the message window and that the prologue, staff names and episode titles
-// fit where the game draws them, and writes story.txt into the data folder.
+// The story's words: reads the authored story, breaks every page into window lines with the
+// game's own type (the same measures the window's margin rule uses) - English at word
+// boundaries, Japanese between characters by the usual line-breaking rules - checks that each
+// page fits the message window and that the prologue, staff names and episode titles fit where
+// the game draws them, and writes story.txt and story-ja.txt into the data folder.
 #include "story_words.h"
 
 #include <algorithm>
@@ -65,9 +66,36 @@ StoryItem LineItem(const std::vector<Unit>& units, int fileLine) {
   return item;
 }
 
+// Japanese breaks between any two characters except before a closing mark, the prolonged sound
+// mark or a small kana, and after an opening bracket.
+bool NoLineStartsWith(const std::string& c) {
+  static const std::vector<std::string> marks = Utf8Characters(
+      "、。，．」』）］｝〕〉》】ー～…‥・！？!?),.:;ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ");
+  return std::find(marks.begin(), marks.end(), c) != marks.end();
+}
+bool NoLineEndsWith(const std::string& c) {
+  static const std::vector<std::string> marks = Utf8Characters("「『（［｛〔〈《【(");
+  return std::find(marks.begin(), marks.end(), c) != marks.end();
+}
+
+// The page's characters in order, from all its lines, joined without spaces; code groups stay
+// where they stand.
+std::vector<Unit> CharactersOf(const std::vector<const StoryItem*>& lines) {
+  std::vector<Unit> units;
+  for (const StoryItem* line : lines)
+    for (const StorySegment& s : line->segments) {
+      if (s.codes) {
+        units.push_back({true, s.text});
+        continue;
+      }
+      for (const std::string& c : Utf8Characters(s.text)) units.push_back({false, c});
+    }
+  return units;
+}
+
 class Breaker {
  public:
-  explicit Breaker(const std::string& source) : source_(source) {}
+  Breaker(const std::string& source, bool japanese) : source_(source), japanese_(japanese) {}
 
   bool Fail(int line, const std::string& what) {
     if (line > 0)
@@ -79,10 +107,57 @@ class Breaker {
   }
   int failures() const { return failures_; }
 
+  // Breaks a Japanese page by character: each line runs as far as the window's margin rule lets
+  // it (、 and 。 may hang), then steps back to the nearest place the breaking rules allow.
+  bool BreakJapanese(const StoryItem& page, const std::vector<Unit>& units, std::vector<std::vector<Unit>>& broken) {
+    const int limit = MESSAGE_WIDTH - MESSAGE_MARGIN;
+    size_t start = 0;
+    while (start < units.size()) {
+      size_t end = units.size();  // the first unit that would reach the margin
+      int x = MessageCharWidth(" ");
+      for (size_t i = start; i < units.size(); ++i) {
+        if (units[i].codes) continue;
+        const int w = MessageCharWidth(units[i].text);
+        if (x + w >= limit && !MayHangInMargin(units[i].text)) {
+          end = i;
+          break;
+        }
+        x += w;
+      }
+      size_t cut = end;
+      if (end < units.size()) {
+        auto printedFrom = [&](size_t i) {  // the first character at or after i
+          while (i < units.size() && units[i].codes) ++i;
+          return i;
+        };
+        auto printedBefore = [&](size_t i) {  // the last character before i, or npos
+          while (i > start && units[i - 1].codes) --i;
+          return i > start ? i - 1 : std::string::npos;
+        };
+        for (; cut > start; --cut) {
+          const size_t next = printedFrom(cut), last = printedBefore(cut);
+          if (last == std::string::npos) continue;
+          if (next < units.size() && NoLineStartsWith(units[next].text)) continue;
+          if (NoLineEndsWith(units[last].text)) continue;
+          break;
+        }
+        if (cut == start) return Fail(page.fileLine, "no place to break a line of " + page.text + "'s page");
+      }
+      broken.emplace_back(units.begin() + static_cast<long>(start), units.begin() + static_cast<long>(cut));
+      start = cut;
+    }
+    return true;
+  }
+
   // Breaks one page's words into lines that stay clear of the margin, then checks its height.
   void Page(const StoryItem& page, const std::vector<const StoryItem*>& lines, std::vector<StoryItem>& out) {
     const int limit = MESSAGE_WIDTH - MESSAGE_MARGIN;
     std::vector<std::vector<Unit>> broken;
+    if (japanese_) {
+      if (!BreakJapanese(page, CharactersOf(lines), broken)) return;
+      Lines(page, broken, out);
+      return;
+    }
     std::vector<Unit> current;
     for (const Word& word : WordsOf(lines)) {
       std::vector<Unit> tried = current;
@@ -99,6 +174,10 @@ class Breaker {
       }
     }
     if (!current.empty()) broken.push_back(std::move(current));
+    Lines(page, broken, out);
+  }
+
+  void Lines(const StoryItem& page, const std::vector<std::vector<Unit>>& broken, std::vector<StoryItem>& out) {
     std::vector<std::string> printed;
     for (const std::vector<Unit>& line : broken) {
       printed.push_back(PrintedText(line));
@@ -143,6 +222,7 @@ class Breaker {
 
  private:
   std::string source_;
+  bool japanese_;
   int failures_ = 0, pages_ = 0, widest_ = 0;
 };
 
@@ -157,8 +237,9 @@ bool ReadText(const std::string& path, std::string& text) {
 
 }  // namespace
 
-bool WriteStoryWords(const std::string& sourceFolder, const std::string& dataFolder) {
-  const std::string source = sourceFolder + "/story.txt";
+namespace {
+
+bool WriteOneStory(const std::string& source, const std::string& path, bool japanese) {
   std::string text, error;
   if (!ReadText(source, text)) {
     std::fprintf(stderr, "assetgen: cannot read the story %s\n", source.c_str());
@@ -169,7 +250,7 @@ bool WriteStoryWords(const std::string& sourceFolder, const std::string& dataFol
     std::fprintf(stderr, "assetgen: %s\n", error.c_str());
     return false;
   }
-  Breaker breaker(source);
+  Breaker breaker(source, japanese);
   if (MessageLineHeight() == 0) return breaker.Fail(0, "the game's font cannot be read");
   for (StoryStep& step : story.steps) breaker.Step(step);
   // Where the game draws the other words: the prologue at x 2 (shadow 2 further), the staff
@@ -185,18 +266,24 @@ bool WriteStoryWords(const std::string& sourceFolder, const std::string& dataFol
   // What is written must read back as the same story.
   const std::string written = WriteStoryFile(story);
   StoryFile check;
-  if (!ParseStoryFile(written, "story.txt (as written)", check, error)) {
+  if (!ParseStoryFile(written, path + " (as written)", check, error) || !StoryPagesFit(check, path, error)) {
     std::fprintf(stderr, "assetgen: %s\n", error.c_str());
     return false;
   }
-  const std::string path = dataFolder + "/story.txt";
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << written;
   if (!out) {
     std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
     return false;
   }
-  std::printf("assetgen: story.txt: %zu message steps, %d pages, widest line %d of %d pixels\n",
-              story.steps.size(), breaker.pages(), breaker.widest(), MESSAGE_WIDTH - MESSAGE_MARGIN - 1);
+  std::printf("assetgen: %s: %zu message steps, %d pages, widest line %d of %d pixels\n",
+              path.c_str(), story.steps.size(), breaker.pages(), breaker.widest(), MESSAGE_WIDTH - MESSAGE_MARGIN - 1);
   return true;
+}
+
+}  // namespace
+
+bool WriteStoryWords(const std::string& sourceFolder, const std::string& dataFolder) {
+  return WriteOneStory(sourceFolder + "/story.txt", dataFolder + "/story.txt", false) &&
+         WriteOneStory(sourceFolder + "/story-ja.txt", dataFolder + "/story-ja.txt", true);
 }
