@@ -158,7 +158,8 @@ bool StepWindowScale(int step) {
   if (largest < 1 || next < 1 || next > std::min(largest, 3)) return false;
   Settings[12] = static_cast<Integer>(next);
   WindowScale = next;
-  TheHost->SetWindowScale(WindowScale);
+  // In full screen the choice waits for the window to come back.
+  if (!FullScreenShown) TheHost->SetWindowScale(WindowScale);
   return true;
 }
 
