@@ -187,7 +187,14 @@ void RunSettings() {
   }
   BeginMenuFrame();
   if (ScreenCounters[WAITING_ROW] != 0) {
-    TakeKey();
+    // A player on the pad alone leaves the question with the pad's GUARDER button.
+    if ((JoyButtonMask[2] & JoyButtons) != 0) {
+      ScreenCounters[WAITING_ROW] = 0;
+      ScreenCounters[NOTE_FRAMES] = 0;
+      for (int b : {2, 4, 6, 8, 10, SETTINGS_BUTTON}) ButtonPrev[b] = 1;
+    } else {
+      TakeKey();
+    }
   } else {
     const int rowStep = MenuCursorMove(ROW_LAST);
     if (rowStep != 0) PlaySoundEffect(14);
