@@ -8,13 +8,20 @@
 
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "shell/replay.h"
 #include "shell/words.h"
+#include "story/story.h"
 #include "support.h"
 
 namespace {
 
 std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 std::string Text(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+std::vector<uint8_t> ReadFile(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  ReadWholeFile(path, bytes);
+  return bytes;
+}
 
 class PrefsTest : public HeadlessTest {
  protected:
@@ -175,6 +182,67 @@ TEST_F(PrefsTest, ARunWithOneRunOptionsNeverWritesIt) {
   SettingsForOneRun = true;
   SavePrefs();
   EXPECT_FALSE(std::filesystem::exists(folder.file("prefs.ini")));
+}
+
+TEST_F(PrefsTest, ARecordingMadeWithThePlayersKeysReplaysWithThemAndOneWithoutWithTheDefaults) {
+  int32_t keys[8] = {'J', 'K', 'L', 32, 'W', 'S', 'A', 'D'};
+  ASSERT_TRUE(Replay::StartRecording(folder.file("own.ozr"), 9));
+  Replay::NoteKeys(keys);
+  Replay::Record(HostEvent{HostEvent::KEY_DOWN, 'J'});
+  Replay::Finish();
+  ASSERT_TRUE(Replay::StartRecording(folder.file("plain.ozr"), 9));
+  int32_t defaults[8];
+  for (int i = 0; i < 8; ++i) defaults[i] = DEFAULT_KEY_CODES[i];
+  Replay::NoteKeys(defaults);
+  Replay::Finish();
+  EXPECT_EQ(Text(folder.read("plain.ozr")).find("keys"), std::string::npos);
+
+  uint64_t seed = 0;
+  std::string error;
+  int32_t read[8];
+  ASSERT_TRUE(Replay::StartPlayback(folder.file("own.ozr"), seed, error)) << error;
+  Replay::RecordedKeys(read);
+  EXPECT_TRUE(std::equal(std::begin(read), std::end(read), std::begin(keys)));
+  HostEvent e;
+  EXPECT_TRUE(Replay::NextDue(e));  // the entry after the keys line is there
+  ASSERT_TRUE(Replay::StartPlayback(folder.file("plain.ozr"), seed, error)) << error;
+  Replay::RecordedKeys(read);
+  EXPECT_TRUE(std::equal(std::begin(read), std::end(read), std::begin(defaults)));
+  Replay::StopPlayback();
+}
+
+TEST_F(PrefsTest, TheStoryFollowsTheLanguageAndFallsBackToEnglish) {
+  const std::vector<uint8_t> english = ReadFile(std::string(ORVANTE_DATA_DIR) + "/story.txt");
+  std::string japanese = Text(english);
+  const std::string first = "| FORTY YEARS AGO A SEED FELL\n";
+  const size_t at = japanese.find(first);
+  ASSERT_NE(at, std::string::npos);
+  japanese.replace(at, first.size(), "| 四十年前、種がひとつ落ちた\n");
+  folder.write("story.txt", english);
+  struct Case {
+    int language;
+    const char* japaneseFile;  // null: none
+    const char* firstLine;
+    bool said;  // a line on stderr
+  };
+  const Case cases[] = {
+      {LANGUAGE_ENGLISH, "edition", "FORTY YEARS AGO A SEED FELL", false},
+      {LANGUAGE_JAPANESE, "edition", "四十年前、種がひとつ落ちた", false},
+      {LANGUAGE_JAPANESE, nullptr, "FORTY YEARS AGO A SEED FELL", false},
+      {LANGUAGE_JAPANESE, "damaged", "FORTY YEARS AGO A SEED FELL", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + (c.japaneseFile ? c.japaneseFile : " none"));
+    std::filesystem::remove(folder.file("story-ja.txt"));
+    if (c.japaneseFile != nullptr)
+      folder.write("story-ja.txt", Bytes(std::string(c.japaneseFile) == "edition" ? japanese : "prologue\n| cut"));
+    Language = c.language;
+    std::string error;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(LoadStoryOfLanguage(error)) << error;
+    EXPECT_EQ(!testing::internal::GetCapturedStderr().empty(), c.said);
+    EXPECT_EQ(PrologueLines[0], c.firstLine);
+  }
 }
 
 }  // namespace
