@@ -15,6 +15,7 @@
 #include "render/render.h"
 #include "shell/shell.h"
 #include "shell/test_hooks.h"
+#include "shell/words.h"
 #include "support.h"
 #include "shell/game_state.h"
 
@@ -33,8 +34,10 @@ class MenuTest : public FakeHostTest {
     JoyId = -1;
     Difficulty = 2;
     TestHooks::Asked = TestHooks::Request();
+    Language = LANGUAGE_JAPANESE;  // the bar's own words; English has a test of its own
   }
   void TearDown() override {
+    Language = LANGUAGE_ENGLISH;
     TestHooks::Asked = TestHooks::Request();
     FakeHostTest::TearDown();
   }
@@ -88,6 +91,43 @@ TEST_F(MenuTest, TheWindowShowsItsThreeMenusPlusScaleTheTestMenusOnlyInTestModeF
     SetDisplayMode(1);
     SetDisplayMode(c.screen);
     EXPECT_EQ(VisibleTops(), c.visible) << "test mode " << c.testMode << ", screen " << c.screen;
+  }
+}
+
+TEST_F(MenuTest, TheWindowsWordsFollowTheLanguage) {
+  struct Case {
+    int language;
+    std::vector<std::string> tops;
+    const char* music;
+    const char* waitRange;
+    const char* missing;
+  };
+  const Case cases[] = {
+      {LANGUAGE_ENGLISH,
+       {"Difficulty", "Wait", "Options", "Invincible", "Hit boxes", "Full screen", "Scale ×2", "Reset", "Quit"},
+       "Music", "Enter a value from 0 to 1000.", "A data file is missing. The game will close."},
+      {LANGUAGE_JAPANESE,
+       {"難易度", "ウェイト", "オプション", "無敵", "当たり判定", "全画面", "拡大 ×2", "リセット", "終了"},
+       "音楽", "0 から 1000 までの値を入力してください。", "ファイルがありません！終了します。"},
+  };
+  host.largestScale = 2;
+  TestSwitches[7] = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    Language = c.language;
+    host.messages.clear();
+    SetDisplayMode(1);
+    EXPECT_EQ(VisibleTops(), c.tops);
+    EXPECT_EQ(At({c.tops[2]}).items[0].caption, c.music);
+    host.inputAnswer = "2000";
+    RunWaitDialog();
+    try {
+      RequireFile("no-such.map");
+    } catch (const GameExit&) {
+    }
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0], c.waitRange);
+    EXPECT_EQ(host.messages[1].rfind(std::string(c.missing) + "\n", 0), 0u) << host.messages[1];
   }
 }
 

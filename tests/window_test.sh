@@ -17,6 +17,9 @@ cp -r "$data" "$tmp/d"
 # A desktop where the window fits twice but not three times (521 x 3 > 1200).
 start_display 1600x1200
 export SDL_AUDIODRIVER=dummy
+# A first start in a Japanese locale: the menu bar speaks Japanese, and the clicks below aim at
+# its captions.
+export LANG=ja_JP.UTF-8
 # Nobody is there to close a box: each closes itself (Cancel for the input box).
 export ORVANTE_DIALOG_TIMEOUT_MS=500
 

@@ -31,6 +31,12 @@ std::string FormatDigits(long value, int digits);
 void RunLogo();
 void RunTitle();
 void RunOptions();
+// The SETTINGS screen: the keys of the buttons, the volumes, the window and the language.
+void RunSettings();
+// The note at the foot of the SETTINGS screen (a refused key, a swap), and frames it stays.
+extern std::string SettingsNote;
+// The option screen's way to the SETTINGS screen: the GUARDER button, named on its bottom line.
+constexpr int SETTINGS_BUTTON = 9;
 void RunStageStart();
 void RunGameOver();
 // argument 1: the dispatcher's only value.

@@ -6,6 +6,7 @@ Integer SpecialMode;
 Integer GaugeWidth;
 Integer MenuCursor;
 std::string MenuItems[11];
+std::string SettingsNote;
 Integer LogoShipX, LogoX;
 Integer ChosenStage = 1;
 

@@ -1,5 +1,6 @@
 // The option screen: difficulty, starting ships, frame wait, music, sound, event scenes and the
-// joystick buttons, changed at once with left and right; EXIT goes back to the title.
+// joystick buttons, changed at once with left and right; EXIT goes back to the title, GUARDER
+// opens the SETTINGS screen.
 #include "frontend/frontend.h"
 #include "platform/platform.h"
 #include "render/render.h"
@@ -106,6 +107,10 @@ void RunOptions() {
     DrawText(DISPLAY, ValueText(row), 25, 9, x + 2, y, 1);
     DrawText(DISPLAY, ValueText(row), 25, 15, x, y, 1);
   }
+  // The bottom line names the way to the SETTINGS screen, with the key the GUARDER button has.
+  const std::string way = KeyName(KeyCodes[KEY_SLOT_GUARDER]) + ": SETTINGS";
+  DrawText(DISPLAY, way, 15, 2, 352, 462, 1);
+  DrawText(DISPLAY, way, 15, 11, 350, 461, 1);
   BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);
   DrawCursorShip(70, 80 + 35 * MenuCursor);
 
@@ -127,7 +132,16 @@ void RunOptions() {
     ScreenCounters[0] = 0;
     GameMode = MODE_TITLE;
   }
+  if (ButtonPressed(SETTINGS_BUTTON) && GameMode == MODE_OPTIONS) {
+    ButtonPrev[SETTINGS_BUTTON] = 1;
+    UpdateJoystickButtons();
+    PlaySoundEffect(15);
+    PresentEffect(0);
+    ScreenCounters[0] = 0;
+    GameMode = MODE_SETTINGS;
+  }
   ButtonPrev[4] = ButtonNow[4];
   ButtonPrev[6] = ButtonNow[6];
   ButtonPrev[10] = ButtonNow[10];
+  ButtonPrev[SETTINGS_BUTTON] = ButtonNow[SETTINGS_BUTTON];
 }

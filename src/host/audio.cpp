@@ -403,13 +403,16 @@ float AudioEngine::Render(float* out, int frames) {
     fluid_synth_write_float(synth_, frames, out, 0, 2, out, 1, 2);
   else
     std::fill(out, out + 2 * static_cast<size_t>(frames), 0.0f);
+  if (musicGain_ != 1.0f)
+    for (size_t i = 0; i < 2 * static_cast<size_t>(frames); ++i) out[i] *= musicGain_;
 
   if (wave_) {
     const std::vector<float>& samples = wave_->samples;
     const size_t total = samples.size() / 2;
     const size_t count = std::min(static_cast<size_t>(frames), total - std::min(waveFrame_, total));
     const float* from = samples.data() + waveFrame_ * 2;
-    for (size_t i = 0; i < count * 2; ++i) out[i] += from[i] * WAVE_GAIN;
+    const float gain = WAVE_GAIN * effectGain_;
+    for (size_t i = 0; i < count * 2; ++i) out[i] += from[i] * gain;
     waveFrame_ += count;
     if (waveFrame_ >= total) wave_.reset();
   }
@@ -421,6 +424,12 @@ float AudioEngine::Render(float* out, int frames) {
     out[i] = std::clamp(out[i], -1.0f, 1.0f);
   }
   return peak;
+}
+
+void AudioEngine::SetGains(float music, float effects) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  musicGain_ = std::clamp(music, 0.0f, 1.0f);
+  effectGain_ = std::clamp(effects, 0.0f, 1.0f);
 }
 
 // ---------------------------------------------------------------------------------------------

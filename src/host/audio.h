@@ -86,6 +86,10 @@ class AudioEngine {
   void PlayWave(const std::string& path);
   bool WavePlaying();
 
+  // The player's volumes: gains on the music and on the effects before they meet (1 leaves the
+  // mix as it was balanced, 0 silences).
+  void SetGains(float music, float effects);
+
  private:
   struct Wave;
 
@@ -133,6 +137,7 @@ class AudioEngine {
   std::shared_ptr<const Wave> wave_;  // playing now
   size_t waveFrame_ = 0;
   PeakLimiter limiter_;
+  float musicGain_ = 1.0f, effectGain_ = 1.0f;
 };
 
 // Decodes a 16-bit PCM WAV into interleaved stereo at 48 kHz (linear interpolation from other

@@ -121,6 +121,9 @@ class Host {
 
   // --- sound effects: one wave channel; a new wave cuts off the playing one ---
   virtual void PlayWave(const std::string& path) = 0;
+
+  // The player's volumes as gains on the music and on the effects (1 as mixed, 0 silent).
+  virtual void SetVolumes(double music, double effects) {}
 };
 
 // The host the game runs on; set once by the entry procedure (or a test) before anything else.

@@ -412,6 +412,9 @@ class SdlHost final : public Host {
   void PlayWave(const std::string& path) override {
     if (audio_) audio_->PlayWave(path);
   }
+  void SetVolumes(double music, double effects) override {
+    if (audio_) audio_->SetGains(static_cast<float>(music), static_cast<float>(effects));
+  }
 
  private:
   SdlHost() : startTicks_(SDL_GetTicks64()) {}

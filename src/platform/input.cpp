@@ -9,6 +9,7 @@ bool KeyHeld(Long key) { return key >= 0 && key < 256 && KeysHeld[key]; }
 
 void SetKeyHeld(Long key, bool held) {
   if (key < 0 || key >= 256) return;
+  if (held && !KeysHeld[key]) FreshKeyDown = key;
   KeysHeld[key] = held;
   if (held) KeysDownSincePoll[key] = true;
 }
@@ -75,9 +76,9 @@ void PollInput() {
     JoyButtons = 0;
   }
 
-  const int h = (KeyDownForPoll(VK_RIGHT) ? 1 : 0) - (KeyDownForPoll(VK_LEFT) ? 1 : 0);
+  const int h = (KeyDownForPoll(KeyCodes[KEY_SLOT_RIGHT]) ? 1 : 0) - (KeyDownForPoll(KeyCodes[KEY_SLOT_LEFT]) ? 1 : 0);
   if (h != 0) StickX = static_cast<Integer>(h);
-  const int v = (KeyDownForPoll(VK_DOWN) ? 1 : 0) - (KeyDownForPoll(VK_UP) ? 1 : 0);
+  const int v = (KeyDownForPoll(KeyCodes[KEY_SLOT_DOWN]) ? 1 : 0) - (KeyDownForPoll(KeyCodes[KEY_SLOT_UP]) ? 1 : 0);
   if (v != 0) StickY = static_cast<Integer>(v);
 
   if (KeyDownForPoll(KeyCodes[0])) KeyLatch[1] = 1;

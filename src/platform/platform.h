@@ -11,7 +11,9 @@
 // Logical buttons: 2 down, 4 left, 6 right, 8 up, 9 GUARDER, 10 SHOT, 11 PAUSE, 12 G-SHOOT.
 extern Integer ButtonNow[16];   // rebuilt by PollInput
 extern Integer ButtonPrev[16];  // written only by the screens (press = Now 1 while Prev 0)
-extern Long KeyCodes[4];        // virtual keys of SHOT, GUARDER, G-SHOOT, PAUSE
+// The one key table of the logical buttons, for the keyboard and for recorded key messages alike:
+// 0..3 SHOT, GUARDER, G-SHOOT, PAUSE, then 4..7 up, down, left, right.
+extern Long KeyCodes[8];
 extern Long KeyLatch[16];       // PollInput's scratch: 1 SHOT, 2 GUARDER, 3 G-SHOOT or PAUSE
 extern Integer StickX, StickY;  // direction this frame, -1/0/+1
 extern Long JoyId;              // joystick in use, -1 none
@@ -49,6 +51,53 @@ enum VirtualKey : Long {
   VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
   VK_F1 = 112, VK_F2 = 113, VK_F11 = 122,
 };
+// The last key that went down (not an auto-repeat of a held key); 0 once the screen that waits
+// for a key has taken it. The SETTINGS screen reads it to learn a new key.
+extern Long FreshKeyDown;
+
+// --- keys of the logical buttons ---
+enum KeySlot : int {
+  KEY_SLOT_SHOT = 0, KEY_SLOT_GUARDER = 1, KEY_SLOT_G_SHOOT = 2, KEY_SLOT_PAUSE = 3,
+  KEY_SLOT_UP = 4, KEY_SLOT_DOWN = 5, KEY_SLOT_LEFT = 6, KEY_SLOT_RIGHT = 7,
+};
+//                                       SHOT GUARDER G-SHOOT PAUSE     up     down     left     right
+constexpr Long DEFAULT_KEY_CODES[8] = {90, 88, 67, VK_SHIFT, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
+// The name of a key as the player reads it ("Z", "UP", "SHIFT", "F3").
+std::string KeyName(Long key);
+// The key of a name (any case); 0 for a name the game does not know.
+Long KeyByName(const std::string& name);
+// Keys that command the game (F1, F2, F11, Esc, Tab, the pause's E and N, and M and Y while the
+// special mode can be entered): no button may take them.
+bool KeyIsCommand(Long key);
+void DefaultKeys(Long (&keys)[8]);
+struct BindResult {
+  bool bound = false;    // the key now serves the slot
+  bool refused = false;  // a command key
+  int swappedWith = -1;  // the slot that had the key and took the old one
+};
+// Gives key slot `slot` the key; a key serving another slot swaps with it.
+BindResult BindKey(int slot, Long key);
+
+// --- preferences (prefs.ini beside data.dat): keys, volumes, full screen fill, language ---
+extern Integer MusicVolume;   // 0 silent .. 10 full
+extern Integer EffectVolume;  // 0 silent .. 10 full
+extern bool FillScreen;       // full screen fills the desktop rather than a whole-number scale
+// The gain of a volume step: a fixed number of dB per step below 10, nothing at 0.
+constexpr double VOLUME_STEP_DB = 3.0;
+double VolumeGain(int step);
+std::string PrefsPath();
+// Reads prefs.ini (defaults for what is missing, repairs said on stderr) into the key table,
+// the volumes, the fill and the language. Run before the story is chosen.
+void LoadPrefs();
+// What the run starts with from here on (a recording's keys replace the player's): a run that
+// ends with the same values writes nothing.
+void KeepPrefsAsStart();
+// Hands the volumes and the fill to the host.
+void ApplyPrefs();
+// Writes prefs.ini when the player changed something this run (never for a one-run option).
+void SavePrefs();
+// The text prefs.ini would hold for these values, keeping what `old` has besides them.
+std::string PrefsText(const std::string& old);
 
 // --- music and sound effects ---
 extern Integer MusicLoops;      // -1: the timer restarts a stopped tune

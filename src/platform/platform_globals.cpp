@@ -4,7 +4,10 @@
 #include "shell/game_state.h"
 
 Integer ButtonNow[16], ButtonPrev[16];
-Long KeyCodes[4];
+Long KeyCodes[8] = {90, 88, 67, VK_SHIFT, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
+Long FreshKeyDown;
+Integer MusicVolume = 10, EffectVolume = 10;
+bool FillScreen = false;
 Long KeyLatch[16];
 Integer StickX, StickY;
 Long JoyId = -1;

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/shell.h"
+#include "shell/words.h"
 #include "stage/stage.h"
 
 namespace {
@@ -77,7 +78,7 @@ void RequireFile(const std::string& file) {
   if (FileExists(path)) return;
   PlaySoundEffect(3);
   std::fprintf(stderr, "orvante: missing data file %s\n", path.c_str());
-  TheHost->MessageBox("ファイルがありません！終了します。\n" + path, "エラ－");
+  TheHost->MessageBox(std::string(Word(WORD_FILE_MISSING)) + "\n" + path, Word(WORD_ERROR));
   ExitGame(1);
 }
 
@@ -91,7 +92,7 @@ void RequireFileOfSize(const std::string& file, long long bytes) {
   PlaySoundEffect(3);
   std::fprintf(stderr, "orvante: damaged data file %s: %lld bytes, it must have %lld\n", path.c_str(),
                size, bytes);
-  TheHost->MessageBox("ファイルが壊れています！終了します。\n" + path, "エラ－");
+  TheHost->MessageBox(std::string(Word(WORD_FILE_DAMAGED)) + "\n" + path, Word(WORD_ERROR));
   ExitGame(1);
 }
 

@@ -55,6 +55,7 @@ void RunScreen() {
     case MODE_EVENT_LOADED: RunEventScene(StageNumber - 1, 1); break;
     case MODE_LOGO: RunLogo(); break;
     case MODE_OPTIONS: RunOptions(); break;
+    case MODE_SETTINGS: RunSettings(); break;
     case MODE_STAGE_SELECT: RunSelect(1); break;
     case MODE_SOUND_TEST: RunSoundTest(1); break;
     case MODE_EVENT_SELECT: RunSelect(5); break;

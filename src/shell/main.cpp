@@ -13,7 +13,7 @@
 #include "shell/shell.h"
 #include "shell/solver.h"
 #include "shell/test_hooks.h"
-#include "story/story.h"
+#include "shell/words.h"
 
 
 namespace {
@@ -29,8 +29,9 @@ constexpr const char* USAGE =
     "       orvante --help | --version\n"
     "The game takes no options in normal use; these are for tests and tools. The options\n"
     "--difficulty, --start-stage, --start-event, --switch, --autopilot and --solve hold for one\n"
-    "run: such a run never writes the settings file (data.dat). --language tells the story in\n"
-    "English or Japanese for this run.\n";
+    "run: such a run never writes the settings file (data.dat). --language sets the language\n"
+    "of the story and the window's words for this run, and is never saved (prefs.ini keeps the\n"
+    "player's choice from the SETTINGS screen).\n";
 
 bool ParseLong(const char* text, long low, long high, long& out) {
   char* end = nullptr;
@@ -76,7 +77,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--switch" && ParseLong(v, 0, 9, n)) { ask.switches.push_back(static_cast<int>(n)); ask.oneRun = true; ++i; }
     else if (a == "--difficulty" && ParseLong(v, 0, 2, n)) { ask.difficulty = static_cast<int>(n); ask.oneRun = true; ++i; }
     else if (a == "--language" && (std::strcmp(v, "en") == 0 || std::strcmp(v, "ja") == 0)) {
-      StoryLanguage = std::strcmp(v, "ja") == 0 ? STORY_JAPANESE : STORY_ENGLISH;
+      LanguageForRun = std::strcmp(v, "ja") == 0 ? LANGUAGE_JAPANESE : LANGUAGE_ENGLISH;
       ++i;
     }
     else if (a == "--scale" && ParseLong(v, 1, 3, n)) { ask.windowScale = static_cast<int>(n); ++i; }

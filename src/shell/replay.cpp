@@ -1,7 +1,9 @@
 // Writing and playing back recorded input.
 #include "shell/replay.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -15,6 +17,9 @@ constexpr const char* HEADER = "ORVANTE-REPLAY 1";
 
 TextFileWriter Out;
 bool IsPlaying = false;
+// The key table the recording was played with (the default keys when it does not say).
+int32_t Keys[8] = {90, 88, 67, 16, 38, 40, 37, 39};
+constexpr int32_t DEFAULT_KEYS[8] = {90, 88, 67, 16, 38, 40, 37, 39};
 std::vector<Entry> Entries;
 size_t NextEntry = 0;
 int PollsThisFrame = 0;
@@ -78,7 +83,17 @@ bool StartPlaybackOf(const std::string& text, const std::string& path, uint64_t&
     return false;
   }
   std::vector<Entry> entries;
+  std::copy(std::begin(DEFAULT_KEYS), std::end(DEFAULT_KEYS), Keys);
+  bool first = true;
   while (std::getline(in, line)) {
+    int32_t k[8];
+    if (first && std::sscanf(line.c_str(), "keys %d %d %d %d %d %d %d %d", &k[0], &k[1], &k[2], &k[3],
+                             &k[4], &k[5], &k[6], &k[7]) == 8) {
+      std::copy(std::begin(k), std::end(k), Keys);
+      first = false;
+      continue;
+    }
+    first = false;
     long frame = 0;
     int polls = 0, code = 0;
     char type = 0;
@@ -94,6 +109,15 @@ bool StartPlaybackOf(const std::string& text, const std::string& path, uint64_t&
   IsPlaying = true;
   return true;
 }
+
+void NoteKeys(const int32_t (&keys)[8]) {
+  if (!Out.IsOpen() || std::equal(std::begin(keys), std::end(keys), std::begin(DEFAULT_KEYS))) return;
+  std::string line = "keys";
+  for (int32_t k : keys) line += " " + std::to_string(k);
+  Out.Write(line + "\n");
+}
+
+void RecordedKeys(int32_t (&keys)[8]) { std::copy(std::begin(Keys), std::end(Keys), keys); }
 
 void StartPlaybackOf(const std::vector<Entry>& entries) {
   Entries = entries;

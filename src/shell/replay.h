@@ -2,6 +2,7 @@
 // played again exactly. File format (text):
 //   ORVANTE-REPLAY 1
 //   seed <n>
+//   keys <shot> <guarder> <g-shoot> <pause> <up> <down> <left> <right>   only when not the defaults
 //   <frame> <polls> <D|U|M|C> <code>     one line a message
 // <polls> counts the input polls the frame had made before the message, so a replay delivers it
 // before the same poll as the original run did.
@@ -44,5 +45,9 @@ bool NextDue(HostEvent& e);
 void NotePoll();
 void NewFrame();
 void Finish();
+// Writes the key table the run starts with into the recording (nothing for the default keys).
+void NoteKeys(const int32_t (&keys)[8]);
+// The key table of the recording being played: the default keys unless it names others.
+void RecordedKeys(int32_t (&keys)[8]);
 
 }  // namespace Replay

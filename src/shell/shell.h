@@ -24,6 +24,7 @@ enum GameModeValue : Integer {
   MODE_STAGE_SELECT = 15,  // stage select (F11 held on START)
   MODE_SOUND_TEST = 16,    // sound test
   MODE_EVENT_SELECT = 25,  // event select (test mode)
+  MODE_SETTINGS = 32,      // keys, volumes, window and language (from the option screen)
 };
 
 // --- shell commands left by the key handlers in PendingCommand ---
@@ -94,6 +95,10 @@ std::string DefaultDataFolder();
 std::string DataPath(const std::string& file);
 // The main window's load handler.
 void LoadMainWindow();
+// Reads the story of the chosen language once the game runs (the SETTINGS screen): a translation
+// that is missing or cannot be read gives way to English, with a line on stderr; false, with the
+// reason, when not even that can be read.
+bool LoadStoryOfLanguage(std::string& error);
 // Reads bg.map, which must be there and whole, into the back map (part of LoadMainWindow).
 void ReadBackMap();
 // The entry procedure's start-up sequence up to the first frame (mode set to the logo).
@@ -161,6 +166,7 @@ struct MenuBarShownState {
   MenuBarState bar;
   int scale = -1;
   int largestScale = -1;
+  int language = -1;
   bool operator==(const MenuBarShownState&) const = default;
 };
 extern MenuBarShownState MenuBarShown;
@@ -171,6 +177,8 @@ extern int WindowScale;
 // The scale to show: the remembered one where it fits, else the largest that fits the desktop
 // (on first start too).
 int WindowScaleToUse(int remembered, int largestFit);
+// One scale up (+1) or down (-1) among those that fit, remembered; false when there is none.
+bool StepWindowScale(int step);
 // The scale after `current` in the cycle 1, 2, 3, 1 ..., skipping those that do not fit.
 int NextWindowScale(int current, int largestFit);
 

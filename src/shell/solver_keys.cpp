@@ -13,10 +13,10 @@ namespace {
 // The virtual key of each bit; the action keys are the ones the game is set to.
 int32_t CodeOf(int bit) {
   switch (bit) {
-    case 0: return VK_LEFT;
-    case 1: return VK_UP;
-    case 2: return VK_RIGHT;
-    case 3: return VK_DOWN;
+    case 0: return KeyCodes[KEY_SLOT_LEFT];
+    case 1: return KeyCodes[KEY_SLOT_UP];
+    case 2: return KeyCodes[KEY_SLOT_RIGHT];
+    case 3: return KeyCodes[KEY_SLOT_DOWN];
     case 4: return KeyCodes[0];
     case 5: return KeyCodes[1];
     default: return KeyCodes[2];

@@ -9,6 +9,7 @@
 #include "shell/replay.h"
 #include "shell/shell.h"
 #include "shell/test_hooks.h"
+#include "shell/words.h"
 #include "stage/stage.h"
 #include "story/story.h"
 
@@ -42,18 +43,40 @@ void LoadMainWindow() {
   std::string error;
   if (!LoadSheets(DataFolder, error)) StartUpFailed(error);
   // The story's words, read once; the scenes and the scripted stages print them.
-  if (!LoadStoryInLanguage(DataFolder, StoryLanguage, error)) StartUpFailed(error);
+  // A translation that cannot be read stops the start like the English file does, so whoever
+  // edited it sees the file and the line at once.
+  if (!LoadStoryInLanguage(DataFolder, Language, error)) StartUpFailed(error);
   SizeWorkingSurfaces();
   ReadBackMap();
-  KeyCodes[0] = 90;  // Z  SHOT
-  KeyCodes[1] = 88;  // X  GUARDER
-  KeyCodes[2] = 67;  // C  G-SHOOT
-  KeyCodes[3] = VK_SHIFT;  // PAUSE
+  // The action keys are the player's (prefs.ini, read before the window), or a recording's.
+  if (Replay::Playing()) {
+    int32_t keys[8];
+    Replay::RecordedKeys(keys);
+    for (int i = 0; i < 8; ++i) KeyCodes[i] = keys[i];
+  }
   InitJoystick(16384);
 }
 
+bool LoadStoryOfLanguage(std::string& error) {
+  if (Language != LANGUAGE_ENGLISH) {
+    if (LoadStoryInLanguage(DataFolder, Language, error)) return true;
+    std::fprintf(stderr, "orvante: %s; the English story is told instead\n", error.c_str());
+  }
+  return LoadStoryInLanguage(DataFolder, LANGUAGE_ENGLISH, error);
+}
+
 void StartGame() {
+  // The player's keys, volumes and language come first: the language chooses the story.
+  LoadPrefs();
+  if (LanguageForRun >= 0) Language = LanguageForRun;
   LoadMainWindow();
+  KeepPrefsAsStart();
+  {
+    int32_t keys[8];
+    for (int i = 0; i < 8; ++i) keys[i] = KeyCodes[i];
+    Replay::NoteKeys(keys);
+  }
+  ApplyPrefs();
   SetClientSize(480, 499);
   PlayMusic(0);
   InitGame();
@@ -67,6 +90,7 @@ void StartGame() {
 void ExitGame(int status) {
   CloseMusic();
   SaveSettings();
+  SavePrefs();
   Replay::Finish();
   TestHooks::WriteStats();
   throw GameExit{status};

@@ -10,6 +10,7 @@
 #include "render/render.h"
 #include "shell/shell.h"
 #include "shell/test_hooks.h"
+#include "shell/words.h"
 
 namespace {
 
@@ -23,32 +24,25 @@ void CheckOnly(bool (&items)[N], int value) {
 // --- the menu bar's words ---
 namespace {
 
-constexpr const char* ON_OFF[2] = {"あり", "なし"};
 constexpr const char* DIFFICULTY_ITEMS[3] = {"EXPERT", "HARD", "NORMAL"};
-// Guarder weapons 1..8 and ship weapons 0..7, written as they always were (the odd half-width
-// letters included).
-constexpr const char* GUARDER_WEAPON_ITEMS[8] = {"Ｖバルカン", "Ｓスプレッド", "Ｆファイア", "Ｗワイド",
-                                                 "Ｒリング",   "Ｂバウンド",   "D分裂",     "Ｌレｰザー"};
-constexpr const char* SHIP_WEAPON_ITEMS[8] = {"Vバルカン", "Ｓプレッド", "Ｆファイア", "Ｗワイド",
-                                              "Ｒリング",  "Ｂバウンド", "Ｄ分裂",     "Ｌレーザー"};
 
-// The top-level menus in the order of the bar, with their captions. "拡大" sits beside "全画面"
-// and shows with it.
+// The top-level menus in the order of the bar, with their captions. The scale sits beside full
+// screen and shows with it.
 struct TopMenu {
   MenuTop menu;
-  const char* caption;
+  WordId caption;
   int code;  // 0: opens its items
 };
 constexpr TopMenu TOP_MENUS[] = {
-    {MENU_OP1, "難易度", 0},
-    {MENU_WAITSET, "ウェイト", ITEM_WAITSET},
-    {MENU_OOMENU, "オプション", 0},
-    {MENU_OPMUTE, "無敵", ITEM_OPMUTE},
-    {MENU_OPATARI, "当たり判定", ITEM_OPATARI},
-    {MENU_SCRENNOPI, "全画面", ITEM_SCRENNOPI},
-    {MENU_SCRENNOPI, "拡大", ITEM_SCALE},
-    {MENU_RSET, "リセット", ITEM_RSET},
-    {MENU_QUIT, "終了", ITEM_QUIT},
+    {MENU_OP1, WORD_DIFFICULTY, 0},
+    {MENU_WAITSET, WORD_WAIT, ITEM_WAITSET},
+    {MENU_OOMENU, WORD_OPTIONS, 0},
+    {MENU_OPMUTE, WORD_INVINCIBLE, ITEM_OPMUTE},
+    {MENU_OPATARI, WORD_HIT_BOXES, ITEM_OPATARI},
+    {MENU_SCRENNOPI, WORD_FULL_SCREEN, ITEM_SCRENNOPI},
+    {MENU_SCRENNOPI, WORD_SCALE, ITEM_SCALE},
+    {MENU_RSET, WORD_RESET, ITEM_RSET},
+    {MENU_QUIT, WORD_QUIT, ITEM_QUIT},
 };
 
 MenuView Item(const std::string& caption, int code, bool checked = false) {
@@ -61,7 +55,7 @@ MenuView Item(const std::string& caption, int code, bool checked = false) {
 
 // A submenu of choices: item i sends firstCode + i and carries check mark i.
 template <int N>
-MenuView Choices(const char* caption, int firstCode, const char* const (&captions)[N],
+MenuView Choices(const std::string& caption, int firstCode, const char* const* captions,
                  const bool (&checks)[N], bool enabled = true) {
   MenuView v = Item(caption, 0);
   v.enabled = enabled;
@@ -70,14 +64,21 @@ MenuView Choices(const char* caption, int firstCode, const char* const (&caption
 }
 
 MenuView OptionsMenu() {
+  const char* const onOff[2] = {Word(WORD_ON), Word(WORD_OFF)};
+  const char* guarderWeapons[8];
+  const char* shipWeapons[8];
+  for (int i = 0; i < 8; ++i) {
+    guarderWeapons[i] = Word(static_cast<WordId>(WORD_GUARDER_WEAPON_1 + i));
+    shipWeapons[i] = Word(static_cast<WordId>(WORD_SHIP_WEAPON_0 + i));
+  }
   MenuView v;
-  v.items.push_back(Choices("音楽", ITEM_MUSWI, ON_OFF, MenuBar.checkMUSWI, MenuBar.enabledMusic));
-  v.items.push_back(Choices("効果音", ITEM_SOSWI, ON_OFF, MenuBar.checkSOSWI, MenuBar.enabledSound));
-  v.items.push_back(Choices("デモ", ITEM_DESW, ON_OFF, MenuBar.checkDESW));
-  v.items.push_back(Choices("ショット中のガ－ダ－固定", ITEM_SERISW, ON_OFF, MenuBar.checkSERISW));
+  v.items.push_back(Choices(Word(WORD_MUSIC), ITEM_MUSWI, onOff, MenuBar.checkMUSWI, MenuBar.enabledMusic));
+  v.items.push_back(Choices(Word(WORD_SOUND_EFFECTS), ITEM_SOSWI, onOff, MenuBar.checkSOSWI, MenuBar.enabledSound));
+  v.items.push_back(Choices(Word(WORD_DEMO), ITEM_DESW, onOff, MenuBar.checkDESW));
+  v.items.push_back(Choices(Word(WORD_GUARDERS_HELD), ITEM_SERISW, onOff, MenuBar.checkSERISW));
   const bool unchecked[8] = {};
-  v.items.push_back(Choices("ウェポン", ITEM_OWEPN + 1, GUARDER_WEAPON_ITEMS, unchecked));
-  v.items.push_back(Choices("自機ウェポン", ITEM_OWEPN2, SHIP_WEAPON_ITEMS, unchecked));
+  v.items.push_back(Choices(Word(WORD_GUARDER_WEAPON), ITEM_OWEPN + 1, guarderWeapons, unchecked));
+  v.items.push_back(Choices(Word(WORD_SHIP_WEAPON), ITEM_OWEPN2, shipWeapons, unchecked));
   return v;
 }
 
@@ -91,7 +92,7 @@ std::vector<MenuView> DescribeMenuBar() {
       v = Choices("", ITEM_NALV, DIFFICULTY_ITEMS, MenuBar.checkNALV);
     else if (top.menu == MENU_OOMENU)
       v = OptionsMenu();
-    v.caption = top.caption;
+    v.caption = Word(top.caption);
     v.code = top.code;
     v.visible = MenuBar.visible[top.menu];
     v.enabled = MenuBar.enabled[top.menu];
@@ -111,7 +112,7 @@ void PublishMenuBar(bool evenIfUnchanged) {
   // The host's menu is rebuilt only when something it shows has changed. The desktop can change
   // under the window (another monitor, a panel, back from full screen), and with it whether the
   // scale item has a choice to offer.
-  const MenuBarShownState now{TheHost, MenuBar, WindowScale, TheHost->LargestWindowScale()};
+  const MenuBarShownState now{TheHost, MenuBar, WindowScale, TheHost->LargestWindowScale(), Language};
   if (!evenIfUnchanged && MenuBarShown == now) return;
   TheHost->SetMenu(DescribeMenuBar());
   MenuBarShown = now;
@@ -148,6 +149,21 @@ void ApplyWindowScale() {
   WindowScale = asked ? Settings[12] : WindowScaleToUse(Settings[12], largest);
   TheHost->SetWindowScale(WindowScale);
 }
+
+}  // namespace
+
+bool StepWindowScale(int step) {
+  const int largest = TheHost->LargestWindowScale();
+  const int next = WindowScale + step;
+  if (largest < 1 || next < 1 || next > std::min(largest, 3)) return false;
+  Settings[12] = static_cast<Integer>(next);
+  WindowScale = next;
+  // In full screen the choice waits for the window to come back.
+  if (!FullScreenShown) TheHost->SetWindowScale(WindowScale);
+  return true;
+}
+
+namespace {
 
 void ChangeWindowScale() {
   const int largest = TheHost->LargestWindowScale();
@@ -235,7 +251,7 @@ void RunWaitDialog() {
   const Integer remembered = FrameWait;
   std::string answer;
   // A cancelled dialog keeps the wait: reading it as 0 would run the game flat out.
-  if (!TheHost->InputBox("ウェイトの値を入力してください (0 ～ 1000) ", "ウェイト設定", "30", answer)) {
+  if (!TheHost->InputBox(Word(WORD_WAIT_PROMPT), Word(WORD_WAIT_TITLE), "30", answer)) {
     FrameWait = remembered;
     return;
   }
@@ -244,7 +260,7 @@ void RunWaitDialog() {
     FrameWait = static_cast<Integer>(nearest(v));
     SetCaption("ORVANTE:" + NumberText(FrameWait) + " fps");
   } else {
-    TheHost->MessageBox("0 から 1000 までの値を入力してください。", "ウェイト設定");
+    TheHost->MessageBox(Word(WORD_WAIT_RANGE), Word(WORD_WAIT_TITLE));
   }
 }
 

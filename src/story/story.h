@@ -54,10 +54,9 @@ extern std::string EpisodeTitles[7];   // the title cards' titles, 1..6
 // Reads the story file into the words above and the scenes' scripts; false with `error` naming
 // the file and the line at fault.
 bool LoadStory(const std::string& path, std::string& error);
-// The language the story is told in: English from story.txt, Japanese from story-ja.txt. Set
-// before start by the language preference or, for one run, the command line.
+// The languages the story is told in (the same numbers as the player's language): English from
+// story.txt, Japanese from story-ja.txt.
 enum StoryLanguageId : int { STORY_ENGLISH = 0, STORY_JAPANESE = 1 };
-extern int StoryLanguage;
 // The data folder's story file of a language.
 const char* StoryFileName(int language);
 // Loads the story of a language from the data folder. A missing translation falls back to the

@@ -12,7 +12,6 @@
 std::string PrologueLines[15];
 std::string StaffNames[10];
 std::string EpisodeTitles[7];
-int StoryLanguage = STORY_ENGLISH;
 
 namespace {
 
