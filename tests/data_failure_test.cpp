@@ -206,4 +206,26 @@ TEST(DataFailureTest, NoAudioDeviceOrNoSoundfontPlaysSilently) {
   }
 }
 
+// A full disk: the recording is refused at its first line (a run that cannot be replayed is not
+// started); the frame log and the stats file are said to be cut short and the game plays on.
+TEST(DataFailureTest, AFullDiskIsSaidNotPassedOver) {
+  const struct {
+    const char* option;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"--record /dev/full", 2, "the recording /dev/full could not be written on"},
+      {"--frame-log /dev/full", 0, "the frame log /dev/full could not be written on"},
+      {"--stats /dev/full", 0, "the stats file /dev/full could not be written whole"},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder;
+    LinkData(folder);
+    const Result r = RunGame(folder.path(), "", std::string("--headless --start-stage 1 --frames 40 ") + c.option,
+                             folder.file("stderr.txt"));
+    EXPECT_EQ(r.status, c.status) << c.option << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.option << "\n" << r.err;
+  }
+}
+
 }  // namespace

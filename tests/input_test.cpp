@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "shell/window.h"
 #include "support.h"
 #include "shell/game_state.h"
 

@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "shell/shell.h"
+#include "shell/window.h"
 #include "shell/test_hooks.h"
 #include "shell/words.h"
 #include "support.h"

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
+#include "shell/json_text.h"
 #include "shell/shell.h"
 #include "support.h"
 
@@ -172,6 +173,32 @@ TEST_F(FrameLoopTest, EffectsEndWhereTheirStepsLeaveTheSurfaces) {
   MESWI.top = 123;
   PresentEffect(15);  // the shake puts the message window back at 300
   EXPECT_EQ(MESWI.top, 300);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JsonTextTest, StringsAreQuotedWithWhatJsonMustEscape) {
+  struct Case {
+    std::string text, quoted;
+  } cases[] = {
+      {"", "\"\""},
+      {"plain/path.png", "\"plain/path.png\""},
+      {"say \"hi\"", "\"say \\\"hi\\\"\""},
+      {"a\\b", "\"a\\\\b\""},
+      {"line\nnext\ttab", "\"line\\nnext\\ttab\""},
+      {std::string("bell\x07", 5), "\"bell\\u0007\""},
+      {"日本語", "\"日本語\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JsonQuoted(c.text), c.quoted) << c.text;
+}
+
+TEST(JsonTextTest, AppendfIsNotCutShortByALongPiece) {
+  std::string out = "{";
+  const std::string path(3000, 'p');
+  Appendf(out, "%s:%d", path.c_str(), 7);
+  EXPECT_EQ(out, "{" + path + ":7");
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ class SolverTest : public FakeHostTest {
 };
 
 TEST_F(SolverTest, WallOfTerrainIsReportedWithItsPicture) {
+  // The picture's path is longer than any fixed summary buffer and holds a quote and a backslash,
+  // which the JSON must carry escaped.
+  std::string folder = dir.path();
+  for (int level = 0; level < 4; ++level) folder += "/" + std::string(200, static_cast<char>('a' + level));
+  folder += "/say \"cheese\" \\ here";
+  std::filesystem::create_directories(folder);
+  Solver::Asked.hitPicturePath = folder + "/hit.png";
   SeedRandom(1);
   StartGame();
   // The whole front map turned to rock: once the ship's start-up shield is gone, nothing passes.
@@ -76,7 +83,8 @@ TEST_F(SolverTest, WallOfTerrainIsReportedWithItsPicture) {
   stats << in.rdbuf();
   EXPECT_NE(stats.str().find("\"cleared\": false"), std::string::npos) << stats.str();
   EXPECT_NE(stats.str().find("\"cause\": \"terrain\""), std::string::npos) << stats.str();
-  EXPECT_TRUE(std::filesystem::exists(dir.file("hit.png")));
+  EXPECT_NE(stats.str().find("/say \\\"cheese\\\" \\\\ here/hit.png\""), std::string::npos) << stats.str();
+  EXPECT_TRUE(std::filesystem::exists(Solver::Asked.hitPicturePath));
   EXPECT_TRUE(std::filesystem::exists(dir.file("run.rec")));
 }
 

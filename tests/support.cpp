@@ -9,6 +9,16 @@
 #include "shell/game_state.h"
 #include "shell/shell.h"
 
+namespace {
+
+// The test runner's first act: every global's start value, taken before any test changes one.
+class StartState final : public ::testing::Environment {
+ public:
+  void SetUp() override { CaptureStartState(); }
+};
+::testing::Environment* const TakenFirst = ::testing::AddGlobalTestEnvironment(new StartState);
+
+}  // namespace
 
 void HeadlessTest::SetUp() {
   host_ = CreateHeadlessHost(false);

@@ -6,6 +6,7 @@
 
 #include "render/render.h"
 #include "support.h"
+#include "utf8.h"
 
 namespace {
 
@@ -83,6 +84,44 @@ TEST_F(RenderTest, TextOverAnEdgeIsCutThereAndNotWrappedOntoTheNextRow) {
         ASSERT_EQ(GetPixel(narrow, x, y), GetPixel(wide, x - c.x + 100, y - c.y + 20) == WHITE ? WHITE : BLACK)
             << "text at " << c.x << "," << c.y << ", pixel " << x << "," << y;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The one decoder every text goes through: well-formed characters of each length, and each way a
+// sequence can be broken (read as U+FFFD taking one byte, so reading goes on).
+TEST(Utf8Test, WellFormedAndBrokenSequences) {
+  const struct {
+    const char* what;
+    std::string text;
+    char32_t code;
+    size_t length;
+  } cases[] = {
+      {"ascii", "A", U'A', 1},
+      {"two bytes", "\xC3\xA9", U'\u00E9', 2},
+      {"three bytes", "\xE3\x81\x82", U'\u3042', 3},
+      {"four bytes", "\xF0\x9F\x9A\x80", U'\U0001F680', 4},
+      {"stray continuation", "\x80", 0xFFFD, 1},
+      {"cut short", "\xE3\x81", 0xFFFD, 1},
+      {"bad continuation", "\xE3\x41\x82", 0xFFFD, 1},
+      {"overlong", "\xC0\xAF", 0xFFFD, 1},
+      {"surrogate", "\xED\xA0\x80", 0xFFFD, 1},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", 0xFFFD, 1},
+      {"lead byte F8", "\xF8\x88\x80\x80\x80", 0xFFFD, 1},
+  };
+  for (const auto& c : cases) {
+    const Utf8Char got = DecodeUtf8(c.text, 0);
+    EXPECT_EQ(got.code, c.code) << c.what;
+    EXPECT_EQ(got.length, c.length) << c.what;
+    EXPECT_EQ(IsUtf8(c.text), c.code != 0xFFFD) << c.what;
+  }
+  EXPECT_EQ(Utf8Characters("a\xE3\x81\x82\x80z"),
+            (std::vector<std::string>{"a", "\xE3\x81\x82", "\x80", "z"}));
+  EXPECT_EQ(Utf8LastCharacterStart("ab\xE3\x81\x82", 5), 2u);
+  EXPECT_EQ(Utf8LastCharacterStart("ab", 2), 1u);
+  EXPECT_EQ(Utf8LastCharacterStart("", 0), 0u);
 }
 
 }  // namespace

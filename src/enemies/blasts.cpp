@@ -6,8 +6,9 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
+#include "field_slots.h"
 
 namespace {
 
@@ -87,14 +88,7 @@ bool RunsWhileLost(Integer type) {
   return false;
 }
 
-const PlayerShot& PlayerShotAt(int slot) {
-  static PlayerShot Nothing;
-  if (slot < 0 || slot > 60) {
-    Nothing = PlayerShot{};
-    return Nothing;
-  }
-  return PlayerShots[slot];
-}
+const PlayerShot& PlayerShotAt(int slot) { return SlotOrStandIn(PlayerShots, slot); }
 
 Integer R(double low, double high) {
   return RandomInt(static_cast<int>(nearest(low)), static_cast<int>(nearest(high)));
@@ -368,8 +362,7 @@ void UpdateWeaponItem(Blast& b) {
     }
     if (Touches(b, PlayerX + 5, PlayerY + 5, PlayerX + 43, PlayerY + 27)) {
       FreeItem(b);
-      ShipWeapon = static_cast<Integer>(b.type - 150);
-      FireInterval[0] = WeaponFireInterval[b.type - 140];
+      SetShipWeapon(b.type - 150);
       SceneVars[SCENE_FIRE_WAVE] = 0;   // the fire weapon's wave starts again
       SceneVars[SCENE_SHIP_BLINK] = 15; // the ship blinks
       PlaySoundEffect(16);
@@ -378,8 +371,7 @@ void UpdateWeaponItem(Blast& b) {
         if (!Touches(b, GuarderX[g] + 5, GuarderY[g] + 5, GuarderX[g] + 27, GuarderY[g] + 27))
           continue;
         FreeItem(b);
-        GuarderWeapon = static_cast<Integer>(b.type - 149);
-        FireInterval[1] = FireInterval[2] = WeaponFireInterval[b.type - 149];
+        SetGuarderWeapon(b.type - 149);
         SceneVars[SCENE_GUARDER_BLINK] = 15;  // the guarders blink
         PlaySoundEffect(16);
         break;
@@ -394,13 +386,7 @@ void UpdateWeaponItem(Blast& b) {
 
 void SpawnBlast(Integer source, Integer type, Integer a, Integer b) {
   // The lowest free slot of 0..59; with none free the blast is not shown.
-  Integer s = -1;
-  for (Integer i = 0; i <= 59; ++i) {
-    if (Blasts[i].active == 0) {
-      s = i;
-      break;
-    }
-  }
+  const Integer s = LowestFreeSlot(Blasts, LAST_BLAST_SLOT);
   if (s < 0) return;
   Blast& bl = Blasts[s];
   bl.type = type;
@@ -462,7 +448,7 @@ void SpawnBlast(Integer source, Integer type, Integer a, Integer b) {
 }
 
 void UpdateBlast(Integer slot) {
-  if (slot < 0 || slot > 60 || Blasts[slot].active == 0) return;
+  if (slot < 0 || slot > LAST_SLOT || Blasts[slot].active == 0) return;
   Blast& b = Blasts[slot];
   if (b.type >= 150 && b.type <= 155) {
     UpdateWeaponItem(b);

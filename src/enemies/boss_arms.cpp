@@ -1,7 +1,7 @@
 // The flying boss with arms: a core that weaves across the top and drops bombs, two arms down
 // which guns slide and fire, and the body between them.
 #include "enemies/bosses.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 
 void UpdateFlyingCore(Integer slot) {
   EnemySlot& e = Enemies[slot];

@@ -2,7 +2,7 @@
 // missile launcher, and the extending boss that reaches out along the corridor.
 #include "enemies/bosses.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 
 void UpdateMultiCore(Integer slot) {

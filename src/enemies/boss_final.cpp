@@ -7,7 +7,7 @@
 
 #include "enemies/bosses.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 
 namespace {

@@ -5,8 +5,9 @@
 #include "enemies/bosses.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
+#include "field_slots.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void RestAt(EnemySlot& e) {
 // The core behind a hatch or shield: the one it made, else the boss core the script names.
 EnemySlot& CoreBehind(const EnemySlot& e) {
   const Integer c = e.counters[8];
-  return c >= 0 && c <= 30 ? Enemies[c] : BossCore();
+  return c >= 0 && c <= LAST_ENEMY_SLOT ? Enemies[c] : BossCore();
 }
 
 void UpdateCoreHatch(Integer slot) {

@@ -6,7 +6,7 @@
 #include "enemies/bosses.h"
 #include "player/player.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 
 void UpdateSwingCore(Integer slot) {
   EnemySlot& e = Enemies[slot];

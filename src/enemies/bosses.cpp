@@ -1,7 +1,7 @@
 // Dispatch of the boss parts and the helpers they share.
 #include "enemies/bosses.h"
 
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 
 void BlinkWith(EnemySlot& part, const EnemySlot& core) {

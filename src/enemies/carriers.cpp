@@ -2,8 +2,9 @@
 // the item carriers that release weapons, and the shields that swallow enemy shots.
 #include "enemies/behaviours.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
+#include "field_slots.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void UpdateShield(Integer slot, Integer kind) {
   if (kind == 158 && EveryFifthFrame()) ToggleColumn(e);
   const double left = e.x + e.hitLeft, right = e.x + e.hitRight;
   const double top = e.y + e.hitTop, bottom = e.y + e.hitBottom;
-  for (int s = 0; s <= 36; ++s) {
+  for (int s = 0; s <= LAST_ENEMY_SHOT_SLOT; ++s) {
     EnemyShot& shot = EnemyShots[s];
     if (shot.active == 0 || shot.blockable != -1 || shot.intangible != 0) continue;
     if (left < shot.x + shot.hitRight && right > shot.x + shot.hitLeft &&

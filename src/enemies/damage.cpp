@@ -3,9 +3,10 @@
 #include "enemies/enemies.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 #include "stage/timeline.h"
+#include "field_slots.h"
 
 void AddScore(Integer& points) {
   if (StageNumber == 7) points = static_cast<Integer>(points * 2);
@@ -48,7 +49,7 @@ void BeginBreakUp(Integer slot, EnemySlot& e) {
 }  // namespace
 
 void DamageEnemy(Integer slot, Integer damage, Integer noScore) {
-  if (slot < 0 || slot > 60) return;
+  if (slot < 0 || slot > LAST_SLOT) return;
   EnemySlot& e = Enemies[slot];
   if (e.vulnerable == -1) e.hitPoints = static_cast<Integer>(e.hitPoints - damage);
   if (e.hitPoints > 0) {

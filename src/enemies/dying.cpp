@@ -2,7 +2,7 @@
 // breaking up and falling (303, 304), until the slot is freed or the final boss lies wrecked.
 #include "enemies/enemies.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 
 namespace {

@@ -6,17 +6,11 @@
 #include "enemies/enemies.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
+#include "field_slots.h"
 
-EnemyShot& EnemyShotAt(int slot) {
-  static EnemyShot Nothing;
-  if (slot < 0 || slot > 60) {
-    Nothing = EnemyShot{};
-    return Nothing;
-  }
-  return EnemyShots[slot];
-}
+EnemyShot& EnemyShotAt(int slot) { return SlotOrStandIn(EnemyShots, slot); }
 
 namespace {
 
@@ -429,13 +423,7 @@ void HitTerrain(EnemyShot& s) {
 
 void SpawnEnemyShot(Integer parent, Integer kind, Integer style) {
   // The lowest free slot of 0..36; with none free the shot is simply not fired.
-  Integer slot = -1;
-  for (Integer i = 0; i <= 36; ++i) {
-    if (EnemyShots[i].active == 0) {
-      slot = i;
-      break;
-    }
-  }
+  const Integer slot = LowestFreeSlot(EnemyShots, LAST_ENEMY_SHOT_SLOT);
   if (slot < 0) return;
   EnemyShot& s = EnemyShots[slot];
   s.active = 1;
@@ -483,7 +471,7 @@ void SpawnEnemyShot(Integer parent, Integer kind, Integer style) {
 }
 
 void UpdateEnemyShot(Integer slot) {
-  if (slot < 0 || slot > 60 || EnemyShots[slot].active == 0) return;
+  if (slot < 0 || slot > LAST_SLOT || EnemyShots[slot].active == 0) return;
   EnemyShot& s = EnemyShots[slot];
   switch (s.kind) {
     case 1: case 2: case 3: case 4: case 5: case 6: case 7:

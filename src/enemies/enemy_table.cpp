@@ -1,27 +1,19 @@
 // The enemy slot table: finding a free slot, creating an enemy with the common start values,
 // and the drawing order.
 #include "enemies/enemies.h"
+#include "field_slots.h"
 
-EnemySlot& EnemyAt(int slot) {
-  static EnemySlot Nobody;
-  if (slot < 0 || slot > 60) {
-    Nobody = EnemySlot{};
-    Nobody.active = 0;
-    return Nobody;
-  }
-  return Enemies[slot];
-}
+EnemySlot& EnemyAt(int slot) { return SlotOrStandIn(Enemies, slot); }
 
 Integer FindFreeEnemySlot() {
-  for (Integer i = 0; i <= 29; ++i)
-    if (Enemies[i].active == 0) return i;
-  return -10;
+  const Integer slot = LowestFreeSlot(Enemies, LAST_NEW_ENEMY_SLOT);
+  return slot >= 0 ? slot : -10;
 }
 
 void SortEnemyDrawOrder() {
   // An exchange sort, kept as it is: slots of equal priority keep the order it leaves them in.
-  for (int i = 0; i <= 30; ++i) {
-    for (int j = i + 1; j <= 30; ++j) {
+  for (int i = 0; i <= LAST_ENEMY_SLOT; ++i) {
+    for (int j = i + 1; j <= LAST_ENEMY_SLOT; ++j) {
       if (Enemies[EnemyDrawOrder[j]].drawPriority < Enemies[EnemyDrawOrder[i]].drawPriority) {
         const Integer t = EnemyDrawOrder[i];
         EnemyDrawOrder[i] = EnemyDrawOrder[j];

@@ -5,7 +5,7 @@
 #include "enemies/behaviours.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 
 namespace {

@@ -9,8 +9,9 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
+#include "field_slots.h"
 
 namespace {
 
@@ -414,7 +415,7 @@ void StartMultiCore(EnemySlot& e, Integer d) {
 // The cores on the field that a fight needs destroyed: every live core not already breaking up.
 Integer LiveCores() {
   Integer n = 0;
-  for (int s = 0; s <= 30; ++s)
+  for (int s = 0; s <= LAST_ENEMY_SLOT; ++s)
     if (Enemies[s].active != 0 && Enemies[s].deathStyle == DEATH_CORE && Enemies[s].kind < 300) ++n;
   return n;
 }
@@ -424,7 +425,7 @@ Integer LiveCores() {
 // fight, which take the script's core slot over, do not take its core away.
 Integer OwnCoreSlot(Integer coreKind) {
   const Integer s = Script(SCRIPT_BOSS_CORE);
-  return s >= 0 && s <= 30 && Enemies[s].active != 0 && Enemies[s].kind == coreKind ? s : -1;
+  return s >= 0 && s <= LAST_ENEMY_SLOT && Enemies[s].active != 0 && Enemies[s].kind == coreKind ? s : -1;
 }
 
 // The set-up of the kinds whose start needs more than their row.
@@ -643,7 +644,7 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
 }  // namespace
 
 void StartEnemyKind(Integer slot, Integer parent, Integer a, Integer b, Integer c, Integer d) {
-  if (slot < 0 || slot > 60) return;
+  if (slot < 0 || slot > LAST_SLOT) return;
   EnemySlot& e = Enemies[slot];
   if (e.kind < 0 || e.kind > 255 || KIND_INDEX[e.kind] < 0) return;  // no row: common values only
   const KindRow& row = KIND_TABLE[KIND_INDEX[e.kind]];

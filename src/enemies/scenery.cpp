@@ -2,7 +2,7 @@
 // picture.
 #include "enemies/behaviours.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 
 // Rides with the ground while it moves up or down through the field and comes back in at the

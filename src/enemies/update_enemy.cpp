@@ -6,8 +6,9 @@
 #include "enemies/bosses.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
+#include "field_slots.h"
 
 // ---- frames ----
 
@@ -152,7 +153,7 @@ bool BoxesTouch(double left, double top, double right, double bottom, double box
 }  // namespace
 
 void UpdateEnemy(Integer slot, Integer& kind) {
-  if (slot < 0 || slot > 60) return;
+  if (slot < 0 || slot > LAST_SLOT) return;
   EnemySlot& e = Enemies[slot];
   RunKindBehaviour(slot, kind);
   if (e.active <= 0) return;

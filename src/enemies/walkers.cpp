@@ -6,7 +6,7 @@
 #include "enemies/behaviours.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 
 // Drops (or climbs) out of its hatch until it is level with the ship or meets terrain, then

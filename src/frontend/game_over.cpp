@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 
 void RunStageStart() {
@@ -59,8 +59,8 @@ void LeaveGameOver() {
       Score = 0;
       Lives = Settings[8];
       StageSection = 0;
-      FireInterval[0] = WeaponFireInterval[std::clamp<int>(ShipWeapon + 10, 0, 17)];
-      FireInterval[1] = FireInterval[2] = WeaponFireInterval[std::clamp<int>(GuarderWeapon, 0, 17)];
+      SetShipWeapon(ShipWeapon);  // kept, with its fire interval
+      SetGuarderWeapon(GuarderWeapon);
       GameMode = MODE_STAGE_START;
       break;
     case 1:  // SAVE, then as END

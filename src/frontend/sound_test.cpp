@@ -2,7 +2,7 @@
 #include "frontend/frontend.h"
 #include "platform/platform.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 
 namespace {
 

@@ -49,14 +49,12 @@ void NewGameValues() {
   ExtendCount = 0;
   Score = 0;
   Lives = Settings[8];
-  GuarderWeapon = 1;
-  ShipWeapon = 0;
+  SetGuarderWeapon(1);
+  SetShipWeapon(0);
   StageNumber = 1;
   StageSection = 0;
   GuarderFrame[0] = GuarderFrame[1] = 4;
   ScreenCounters[3] = 0;
-  FireInterval[0] = WeaponFireInterval[10];
-  FireInterval[1] = FireInterval[2] = WeaponFireInterval[1];
 }
 
 namespace {
@@ -124,8 +122,8 @@ void StartDemoPlay() {
   Score = 0;
   Lives = 2;
   DemoPlay = TRUE_VALUE;
-  GuarderWeapon = 1;
-  ShipWeapon = 0;
+  SetGuarderWeapon(1);
+  SetShipWeapon(0);
   PlayerDirX = PlayerDirY = 0;
   for (int i = 0; i <= 1; ++i) {
     GuarderSwing[i] = 0;
@@ -134,8 +132,6 @@ void StartDemoPlay() {
     GuarderFrame[i] = 4;
   }
   ScreenCounters[3] = 0;
-  FireInterval[0] = WeaponFireInterval[10];
-  FireInterval[1] = FireInterval[2] = WeaponFireInterval[1];
   StartStage();
 }
 

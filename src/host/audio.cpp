@@ -442,7 +442,13 @@ void AudioEngine::NewPlayerLocked() {
   DeletePlayerLocked();
   if (!synth_) return;
   player_ = new_fluid_player(synth_);
-  if (player_) fluid_player_add_mem(player_, tune_.data(), tune_.size());
+  if (player_ && fluid_player_add_mem(player_, tune_.data(), tune_.size()) == FLUID_FAILED) {
+    // The tune was read and checked when opened, so this is the synthesizer out of memory: the
+    // tune stays silent rather than a player with nothing in it pretending to play.
+    std::fprintf(stderr, "music is silent: the tune could not be handed to the synthesizer\n");
+    delete_fluid_player(player_);
+    player_ = nullptr;
+  }
 }
 
 void AudioEngine::DeletePlayerLocked() {

@@ -105,7 +105,10 @@ class AudioEngine {
   void DeletePlayerLocked();
   std::shared_ptr<const Wave> WaveFor(const std::string& path);
 
-  std::mutex mutex_;  // guards everything below against the render call
+  // Guards everything below against the render call. Its rule: whoever holds it does no disk
+  // reading and no soundfont loading (those run unlocked, then hand their result over under the
+  // lock), so the device's thread never waits longer than one command takes.
+  std::mutex mutex_;
   std::condition_variable changed_;  // the worker's work or the readiness changed
   std::thread worker_;
   bool background_ = false;

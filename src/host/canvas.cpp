@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/host.h"
+#include "utf8.h"
 
 void Canvas::Resize(int w, int h) {
   width = std::max(w, 0);
@@ -62,14 +63,6 @@ int TextWidth(const std::string& text, int size) {
 
 namespace {
 
-// Length in bytes of the UTF-8 character that starts with this byte (1 for a stray byte).
-size_t CharLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead < 0xF8) return 4;
-  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
 }  // namespace
 
 std::vector<std::string> WrapText(const std::string& text, int size, int maxWidth) {
@@ -79,7 +72,7 @@ std::vector<std::string> WrapText(const std::string& text, int size, int maxWidt
     std::string line;
     size_t breakAt = std::string::npos;  // in `line`: where a break would look best
     for (size_t i = 0; i < p.size();) {
-      const size_t n = std::min(CharLength(static_cast<unsigned char>(p[i])), p.size() - i);
+      const size_t n = DecodeUtf8(p, i).length;
       const std::string ch = p.substr(i, n);
       i += n;
       if (!line.empty() && TextWidth(line + ch, size) > maxWidth) {

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "utf8.h"
+
 namespace {
 
 const char* const MAIN_FACE_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -63,49 +65,6 @@ Fonts& TheFonts() {
   fonts.japanese = fonts.fallback;
   if (!fonts.main) std::swap(fonts.main, fonts.fallback);
   return fonts;
-}
-
-// Next code point of a UTF-8 string; broken sequences give U+FFFD and move on by one byte.
-char32_t NextCodePoint(const std::string& text, size_t& i) {
-  auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-  uint8_t lead = byte(i);
-  int extra;
-  char32_t code;
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    code = lead & 0x07;
-  } else {
-    ++i;
-    return 0xFFFD;
-  }
-  if (i + extra >= text.size()) {  // cut short by the end of the string
-    ++i;
-    return 0xFFFD;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    uint8_t next = byte(i + k);
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    code = (code << 6) | (next & 0x3F);
-  }
-  static const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-  if (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += extra + 1;
-  return code;
 }
 
 // Renders one glyph of a face at the size already set on it; false when FreeType refuses.
@@ -194,7 +153,9 @@ bool RasterizeText(const std::string& utf8, int sizePixels, bool italic, TextCov
   long pen = 0;  // 26.6
   int right = 0, bottom = ascender + descender;
   for (size_t i = 0; i < utf8.size();) {
-    char32_t code = NextCodePoint(utf8, i);
+    const Utf8Char c = DecodeUtf8(utf8, i);
+    const char32_t code = c.code;
+    i += c.length;
     if (code < 0x20 || code == 0x7F) continue;  // control characters take no room
     const Glyph& glyph = GlyphFor(fonts, code, sizePixels, italic);
     int x = static_cast<int>(pen >> 6) + glyph.left;

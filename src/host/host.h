@@ -155,7 +155,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // A text file written piece by piece (recordings, logs); every piece is flushed at once, so a
-// run that crashes still leaves what came before it.
+// run that crashes still leaves what came before it. A piece that cannot be written whole (a
+// full disk) makes Write false, so the caller can say the file is cut short.
 class TextFileWriter {
  public:
   TextFileWriter() = default;
@@ -165,8 +166,9 @@ class TextFileWriter {
   // Creates (or empties) the file; false when it cannot be written.
   bool Open(const std::string& path);
   bool IsOpen() const { return file_ != nullptr; }
-  void Write(const std::string& text);
-  void Close();
+  bool Write(const std::string& text);
+  // False when the last of the file could not be written.
+  bool Close();
 
  private:
   void* file_ = nullptr;
@@ -198,4 +200,6 @@ struct TextCoverage {
 };
 // sizePixels is the em in pixels; the face is bold, italic slants it.
 // Characters the main face lacks come from the Japanese face.
+// Not thread-safe, unlike LoadPng: the faces and their glyph cache belong to the game thread
+// (the text width measures go through the same cache).
 bool RasterizeText(const std::string& utf8, int sizePixels, bool italic, TextCoverage& out);

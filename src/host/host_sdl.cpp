@@ -19,6 +19,7 @@
 #include "host/canvas.h"
 #include "host/gamepad.h"
 #include "host/menu_bar.h"
+#include "utf8.h"
 
 namespace {
 
@@ -886,9 +887,7 @@ bool SdlHost::InputBox(const std::string& prompt, const std::string& title,
               case SDLK_BACKSPACE: {
                 if (text.empty()) return Outcome::KEEP;
                 // Remove one whole UTF-8 character, or the whole offered answer.
-                size_t end = text.size() - 1;
-                while (end > 0 && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) --end;
-                text.erase(selected ? 0 : end);
+                text.erase(selected ? 0 : Utf8LastCharacterStart(text, text.size()));
                 selected = false;
                 return Outcome::REDRAW;
               }

@@ -141,16 +141,18 @@ bool TextFileWriter::Open(const std::string& path) {
   return file_ != nullptr;
 }
 
-void TextFileWriter::Write(const std::string& text) {
-  if (file_ == nullptr) return;
+bool TextFileWriter::Write(const std::string& text) {
+  if (file_ == nullptr) return false;
   std::FILE* f = static_cast<std::FILE*>(file_);
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fflush(f);
+  const bool whole = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fflush(f) == 0 && whole;
 }
 
-void TextFileWriter::Close() {
-  if (file_ != nullptr) std::fclose(static_cast<std::FILE*>(file_));
+bool TextFileWriter::Close() {
+  if (file_ == nullptr) return true;
+  const bool closed = std::fclose(static_cast<std::FILE*>(file_)) == 0;
   file_ = nullptr;
+  return closed;
 }
 
 uint64_t WallClockTicks() {

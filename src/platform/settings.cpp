@@ -136,10 +136,8 @@ void InitGame() {
     WeaponFireInterval[1 + i] = GUARDER_INTERVALS[i];
     WeaponFireInterval[10 + i] = SHIP_INTERVALS[i];
   }
-  GuarderWeapon = 1;
-  ShipWeapon = 0;
-  FireInterval[0] = WeaponFireInterval[10];
-  FireInterval[1] = FireInterval[2] = WeaponFireInterval[1];
+  SetGuarderWeapon(1);
+  SetShipWeapon(0);
 
   DemoButtons[2] = 0;
   DemoPlay = 0;

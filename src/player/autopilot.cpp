@@ -10,8 +10,9 @@
 #include "enemies/enemies.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
+#include "field_slots.h"
 
 
 namespace {
@@ -36,14 +37,14 @@ int Dodge() {
       if (std::fabs(cx + vx * t - sx) < reach && std::fabs(cy + vy * t - sy) < reach) return true;
     return false;
   };
-  for (int i = 0; i <= 36; ++i) {
+  for (int i = 0; i <= LAST_ENEMY_SHOT_SLOT; ++i) {
     const EnemyShot& s = EnemyShots[i];
     if (s.active == 0 || s.intangible != 0) continue;
     const double cx = s.x + (s.hitLeft + s.hitRight) / 2, cy = s.y + (s.hitTop + s.hitBottom) / 2;
     const double reach = 10 + (s.hitRight - s.hitLeft) / 2;
     if (threat(cx, cy, s.vx, s.vy, reach)) return cy > sy ? -1 : 1;
   }
-  for (int j = 0; j <= 30; ++j) {
+  for (int j = 0; j <= LAST_ENEMY_SLOT; ++j) {
     const EnemySlot& e = Enemies[j];
     if (e.active == 0 || e.noContact != 0 || e.intangible != 0) continue;
     const double cx = e.x + (e.hitLeft + e.hitRight) / 2, cy = e.y + (e.hitTop + e.hitBottom) / 2;
@@ -63,13 +64,13 @@ const EnemySlot* ChooseTarget() {
   const EnemySlot& core = EnemyAt(ScriptVars[SCRIPT_BOSS_CORE]);
   if (core.isBoss == -1 && core.active != 0 && core.vulnerable == -1 && core.intangible == 0) return &core;
   // Any other boss core that is open now (a fight may have several, and the script names one).
-  for (int j = 0; j <= 30; ++j) {
+  for (int j = 0; j <= LAST_ENEMY_SLOT; ++j) {
     const EnemySlot& e = Enemies[j];
     if (e.isBoss == -1 && e.deathStyle == DEATH_CORE && e.kind < 300 && Hurtable(e)) return &e;
   }
   const EnemySlot* best = nullptr;
   double bestScore = 1e9;
-  for (int j = 0; j <= 30; ++j) {
+  for (int j = 0; j <= LAST_ENEMY_SLOT; ++j) {
     const EnemySlot& e = Enemies[j];
     if (e.active == 0 || e.targetable != -1 || e.intangible != 0 || e.y >= 480) continue;
     const double d = std::hypot(e.x + e.width / 2 - ShipX(), e.y + e.height / 2 - ShipY());

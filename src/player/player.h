@@ -36,6 +36,10 @@ extern Integer ShipWeapon;              // 0..7
 extern Integer GuarderWeapon;           // 1..8
 extern Integer FireInterval[3];         // frames between shots: ship, guarder 0, guarder 1
 extern Integer WeaponFireInterval[18];  // 1..8 guarder weapons, 10..17 ship weapons
+// A weapon goes with its fire interval. A weapon outside the table (a damaged save) fires at the
+// interval of the table's nearest end.
+void SetShipWeapon(int weapon);     // 0..7
+void SetGuarderWeapon(int weapon);  // 1..8, both guarders
 
 struct PlayerShot {
   double x = 0, y = 0;

@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 
 

@@ -9,8 +9,9 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
+#include "field_slots.h"
 
 namespace {
 
@@ -109,9 +110,8 @@ void SetVelocityAlong(PlayerShot& p, double heading, double speed) {
 }  // namespace
 
 Integer FindFreePlayerShot() {
-  for (Integer i = 0; i <= 48; ++i)
-    if (PlayerShots[i].active == 0) return i;
-  return -10;
+  const Integer slot = LowestFreeSlot(PlayerShots, LAST_PLAYER_SHOT_SLOT);
+  return slot >= 0 ? slot : -10;
 }
 
 void SpawnPlayerShot(Integer kind, Integer origin) {
@@ -227,7 +227,7 @@ void LaunchOrRecallGuarders() {
 }
 
 void EndPlayerShot(Integer slot, Integer cause) {
-  if (slot < 0 || slot > 60) return;
+  if (slot < 0 || slot > LAST_SLOT) return;
   PlayerShot& p = PlayerShots[slot];
   switch (p.kind) {
     case 2:
@@ -322,7 +322,7 @@ void MoveGuarderBody(Integer slot, PlayerShot& p) {
     if (p.counters[7] == 0) {
       double limit = 9999;
       const double cx = nearest(p.x + 12), cy = nearest(p.y + 12);
-      for (Integer j = 0; j <= 30; ++j) {
+      for (Integer j = 0; j <= LAST_ENEMY_SLOT; ++j) {
         const EnemySlot& e = Enemies[j];
         if (e.active == 0 || e.targetable != -1) continue;
         const double d = std::hypot(CentreX(e) - cx, CentreY(e) - cy);
@@ -375,7 +375,7 @@ void MoveGuarderBody(Integer slot, PlayerShot& p) {
       GuarderLaunch[5] = 1;
     }
   }
-  for (int i = 0; i <= 36; ++i) {
+  for (int i = 0; i <= LAST_ENEMY_SHOT_SLOT; ++i) {
     EnemyShot& s = EnemyShots[i];
     if (s.active == 0 || s.blockable != -1 || s.intangible != 0) continue;
     if (s.x + s.hitLeft < p.x + 23 && nearest(s.x + s.hitRight) > p.x + 1 && s.y + s.hitTop < p.y + 23 &&
@@ -451,7 +451,7 @@ bool LeavesTheField(const PlayerShot& p) {
 
 // Every enemy the shot overlaps takes its damage this frame, even after the shot was spent.
 void HitEnemies(Integer slot, PlayerShot& p) {
-  for (Integer j = 0; j <= 30; ++j) {
+  for (Integer j = 0; j <= LAST_ENEMY_SLOT; ++j) {
     EnemySlot& e = Enemies[j];
     if (e.active == 0 || e.intangible != 0) continue;
     const bool overlap = p.x + p.hitLeft < nearest(e.x + e.hitRight) && p.x + p.hitRight > e.x + e.hitLeft &&
@@ -479,4 +479,14 @@ void UpdatePlayerShots() {
     if (p.kind < 50 && TerrainCheck == TRUE_VALUE && TerrainAt(p.x + p.width / 2, p.y + p.height / 2) == 1)
       EndPlayerShot(slot, 1);
   }
+}
+
+void SetShipWeapon(int weapon) {
+  ShipWeapon = static_cast<Integer>(weapon);
+  FireInterval[0] = WeaponFireInterval[std::clamp(weapon + 10, 0, CountOf(WeaponFireInterval) - 1)];
+}
+
+void SetGuarderWeapon(int weapon) {
+  GuarderWeapon = static_cast<Integer>(weapon);
+  FireInterval[1] = FireInterval[2] = WeaponFireInterval[std::clamp(weapon, 0, CountOf(WeaponFireInterval) - 1)];
 }

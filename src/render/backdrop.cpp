@@ -7,7 +7,7 @@
 #include "frontend/frontend.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 
 namespace {
@@ -89,6 +89,14 @@ void RespawnStar(int i) {
   Stars[i].colourKind = COLOURS[RandomInt(0, 3)];
 }
 
+void PlaceStars() {
+  for (int i = 0; i < STARS_SHOWN; ++i) {
+    Stars[i].x = RandomInt(1, 480);
+    Stars[i].y = RandomInt(1, 499);
+    RespawnStar(i);
+  }
+}
+
 void DrawStarfield(Surface& s) {
   // The direction index stays inside the table whatever a script left in it.
   const int direction = std::clamp<int>(LayerSpeedX[3], 0, CountOf(StarAngles) - 1);
@@ -96,7 +104,7 @@ void DrawStarfield(Surface& s) {
   const bool moving = PlayerState != 3 &&
                       (GameMode == MODE_STAGE || GameMode == MODE_TITLE || GameMode == MODE_OPENING ||
                        GameMode == MODE_EVENT || GameMode == MODE_OPTIONS);
-  for (int i = 0; i <= 60; ++i) {
+  for (int i = 0; i < STARS_SHOWN; ++i) {
     Star& st = Stars[i];
     const double speed = LayerSpeedX[2] + st.speed;
     st.vx = speed * std::cos(a);

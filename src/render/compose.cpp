@@ -4,8 +4,9 @@
 #include "frontend/frontend.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
+#include "field_slots.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void OutlineBox(double x1, double y1, double x2, double y2, int colour) {
 const Surface* Sheet(SheetArray array, int index) { return SheetSurface(array, index); }
 
 void DrawEnemies() {
-  for (int n = 0; n <= 30; ++n) {
+  for (int n = 0; n <= LAST_ENEMY_SLOT; ++n) {
     const int s = EnemyDrawOrder[n];
     EnemySlot& e = EnemyAt(s);
     if (e.kind != 0 && e.active != 0) {
@@ -129,7 +130,7 @@ void DrawPlayerShots() {
 }
 
 void DrawEnemyShots() {
-  for (int i = 0; i <= 36; ++i) {
+  for (int i = 0; i <= LAST_ENEMY_SHOT_SLOT; ++i) {
     const EnemyShot& e = EnemyShots[i];
     if (e.active != 1) continue;
     const Surface* mask = Sheet(SHEET_TOKUM, e.picture);

@@ -67,6 +67,8 @@ void ComposeBackdrop(Integer stage, bool clearFirst = false);
 void DrawStarfield(Surface& s);
 // A new random speed and colour for one star.
 void RespawnStar(int i);
+// Every star at a new random place, with a new speed and colour.
+void PlaceStars();
 
 // --- the frame composer ---
 // False while nobody will look at the picture (the look-ahead pilot's simulated frames): the

@@ -7,6 +7,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "shell/shell.h"
+#include "shell/window.h"
 #include "shell/replay.h"
 #include "shell/test_hooks.h"
 #include "stage/stage.h"
@@ -19,21 +20,19 @@ namespace {
 void RunPause() {
   PollInput();
   ComposeFrame(0);
-  if (ButtonNow[11] == 1 && ButtonPrev[11] == 0) {
+  if (ButtonPressed(11)) {
     ButtonPrev[11] = 1;
     GameMode = MODE_STAGE;
   }
   if (PendingCommand == CMD_SHIP_WEAPON && PendingCommandArg >= 1 && PendingCommandArg <= 8) {
     PlaySoundEffect(10);
-    ShipWeapon = static_cast<Integer>(PendingCommandArg - 1);
-    FireInterval[0] = WeaponFireInterval[ShipWeapon + 10];
+    SetShipWeapon(PendingCommandArg - 1);
     PendingCommand = PendingCommandArg = 0;
     Lives = static_cast<Integer>(Lives - 1);
   }
   if (PendingCommand == CMD_GUARDER_WEAPON && PendingCommandArg >= 1 && PendingCommandArg <= 8) {
     PlaySoundEffect(10);
-    GuarderWeapon = static_cast<Integer>(PendingCommandArg);
-    FireInterval[1] = FireInterval[2] = WeaponFireInterval[GuarderWeapon];
+    SetGuarderWeapon(PendingCommandArg);
     PendingCommand = PendingCommandArg = 0;
     Lives = static_cast<Integer>(Lives - 1);
   }

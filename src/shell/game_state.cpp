@@ -1,6 +1,8 @@
 // Saving, restoring and resetting the whole game state through the folders' state lists.
 #include "shell/game_state.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "render/render.h"
@@ -89,15 +91,9 @@ class Resetter final : public StateVisitor {
   Restorer values_;
 };
 
-GameState Capture() {
-  GameState s;
-  SaveGameState(s);
-  return s;
-}
-
-// Taken before the program runs a single frame: every global still holds the value its
-// definition gives.
-const GameState START_STATE = Capture();
+// Every global as its definition gives it; taken by CaptureStartState before anything runs.
+GameState StartState;
+bool StartStateTaken = false;
 
 }  // namespace
 
@@ -115,11 +111,19 @@ void RestoreGameState(const GameState& state) {
   if (LoadedTileSheet != sheetShown) UseStageTileSheet(LoadedTileSheet);
 }
 
+void CaptureStartState() {
+  SaveGameState(StartState);
+  StartStateTaken = true;
+}
+
 void ResetGameState() {
-  Resetter resetter(START_STATE);
+  if (!StartStateTaken) {
+    // A programming fault, not a player's: resetting to values never taken would zero everything.
+    std::fputs("orvante: the start state was reset before it was captured\n", stderr);
+    std::abort();
+  }
+  Resetter resetter(StartState);
   VisitGameState(resetter);
-  // The random generator's start value is its seed (its definition may run after the capture).
-  SeedRandom(1);
 }
 
 uint64_t GameStateChecksum(const GameState& state) {

@@ -56,7 +56,10 @@ struct GameState {
 void SaveGameState(GameState& state);
 // Puts back a state saved by this program (any stage, any screen).
 void RestoreGameState(const GameState& state);
-// Every program-wide variable and table to its start value; the working surfaces keep their
+// Takes every program-wide variable's start value, as its definition gives it. Called first thing
+// in a program (main, the test runner, a fuzzer), before anything changes a global.
+void CaptureStartState();
+// Every program-wide variable and table to the start value CaptureStartState took; the working surfaces keep their
 // sizes and are cleared, the message window is hidden. The loaded pictures and the run's
 // options (data folder, test requests) are not game state and stay.
 void ResetGameState();

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
+#include "shell/game_state.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
 #include "shell/solver.h"
@@ -136,6 +137,7 @@ std::string SolveHitPicturePath(const std::string& stats, const std::string& rec
 }  // namespace
 
 int main(int argc, char** argv) {
+  CaptureStartState();
   CommandLine cl;
   if (!Parse(argc, argv, cl)) {
     std::fputs(USAGE, stderr);

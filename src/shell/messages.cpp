@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
+#include "shell/window.h"
 
 void DispatchEvent(const HostEvent& e) {
   switch (e.type) {

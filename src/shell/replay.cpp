@@ -16,6 +16,16 @@ namespace {
 constexpr const char* HEADER = "ORVANTE-REPLAY 1";
 
 TextFileWriter Out;
+std::string OutPath;
+
+// A recording that cannot be written on (a full disk) is said once and closed: a replay cut
+// short must not pass for a whole one.
+void WriteOrGiveUp(const std::string& text) {
+  if (Out.Write(text)) return;
+  std::fprintf(stderr, "orvante: the recording %s could not be written on; it is cut short here\n",
+               OutPath.c_str());
+  Out.Close();
+}
 bool IsPlaying = false;
 // The key table the recording was played with (the default keys when it does not say).
 int32_t Keys[8] = {90, 88, 67, 16, 38, 40, 37, 39};
@@ -55,8 +65,9 @@ std::string EntryLine(const Entry& e) {
 
 bool StartRecording(const std::string& path, uint64_t seed) {
   if (!Out.Open(path)) return false;
-  Out.Write(std::string(HEADER) + "\nseed " + std::to_string(seed) + "\n");
-  return true;
+  OutPath = path;
+  WriteOrGiveUp(std::string(HEADER) + "\nseed " + std::to_string(seed) + "\n");
+  return Out.IsOpen();
 }
 
 bool StartPlayback(const std::string& path, uint64_t& seed, std::string& error) {
@@ -142,7 +153,7 @@ bool Recording() { return Out.IsOpen(); }
 
 void Record(const HostEvent& e) {
   if (!Out.IsOpen()) return;
-  Out.Write(EntryLine({FramesRun, PollsThisFrame, e}));  // flushed: a crashed run still leaves the input that led to it
+  WriteOrGiveUp(EntryLine({FramesRun, PollsThisFrame, e}));  // flushed: a crashed run still leaves the input that led to it
 }
 
 bool NextDue(HostEvent& e) {
@@ -159,6 +170,9 @@ bool NextDue(HostEvent& e) {
 void NotePoll() { ++PollsThisFrame; }
 void NewFrame() { PollsThisFrame = 0; }
 
-void Finish() { Out.Close(); }
+void Finish() {
+  if (Out.IsOpen() && !Out.Close())
+    std::fprintf(stderr, "orvante: the recording %s could not be finished\n", OutPath.c_str());
+}
 
 }  // namespace Replay

@@ -1,31 +1,11 @@
-// The game shell: modes, the frame loop and its timing, shell commands, start-up and exit, the
-// display mode, and the program-wide shared counters.
+// The game shell: the frame loop and its timing, shell commands, start-up and exit, the menu
+// bar's state and the display mode. Nothing here names the host: what does is in shell/window.h.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "host/host.h"
-#include "types.h"
-
-// --- game modes: the screen the frame loop runs ---
-enum GameModeValue : Integer {
-  MODE_STAGE = 0,          // stage play, UpdateStageFrame
-  MODE_TITLE = 1,          // title menu, RunTitle
-  MODE_STAGE_START = 2,    // stage start banner, RunStageStart
-  MODE_GAME_OVER = 4,      // game over menu, RunGameOver
-  MODE_OPENING = 5,        // opening sequence, RunOpening
-  MODE_PAUSE = 6,          // pause (run by the loop itself)
-  MODE_SCENE = 7,          // departure scene after a stage's run-out
-  MODE_EVENT = 9,          // event scene before a stage
-  MODE_EVENT_LOADED = 10,  // event scene of a loaded game
-  MODE_LOGO = 11,          // start-up logo, RunLogo
-  MODE_OPTIONS = 12,       // option screen
-  MODE_STAGE_SELECT = 15,  // stage select (F11 held on START)
-  MODE_SOUND_TEST = 16,    // sound test
-  MODE_EVENT_SELECT = 25,  // event select (test mode)
-  MODE_SETTINGS = 32,      // keys, volumes, window and language (from the option screen)
-};
+#include "shell/counters.h"
 
 // --- shell commands left by the key handlers in PendingCommand ---
 enum CommandValue : Long {
@@ -40,26 +20,6 @@ enum CommandValue : Long {
 };
 
 // --- frame loop ---
-extern Integer GameMode;          // the mode dispatched on; a change takes effect next frame
-extern Integer FrameCounter;      // 0..255, +1 after every frame; drives blinking
-extern Long FrameStartTime;       // clock reading at the top of the current frame, ms
-extern Integer FrameWait;         // minimum frame time in ms (settings slot 1)
-extern Long PendingCommand;       // shell command from the key handlers, 0 = none
-extern Long PendingCommandArg;    // its argument: a weapon letter 1..8, or 15 (M)
-extern Integer ScreenCounters[4]; // the running screen's step and counters
-
-// --- shared counters: each element is named (SCENE_..., SCRIPT_...) in the header of the folder
-// whose rules use it; a slot used for two things has two names ---
-extern double SceneVars[21];
-extern Integer TestSwitches[10];  // -1 on: 0 invincible, 1 hit boxes, 2 enemy table,
-                                  // 4 scene from the event select, 5 in-place respawn, 7 test mode
-extern Integer ScriptVars[11];    // counters of the stage scripts and bosses
-// Clears the script counters and the scene counters 0..10, as screens do when they hand over.
-void ClearSharedCounters();
-
-// Frames run since start (never wraps in practice); replays and screenshots count by it.
-extern long FramesRun;
-
 // Runs one pass of the frame loop: the mode's screen, the frame counter, shell commands,
 // window messages, and the wait for the rest of the frame.
 void RunFrame();
@@ -75,8 +35,6 @@ void WaitOutFrame();
 void WaitMs(Long ms);
 // Runs every pending window message: key handlers, menu clicks, the music timer, close.
 void ProcessMessages();
-// Runs one window message: the key handlers, the music timer, a menu click, the close button.
-void DispatchEvent(const HostEvent& e);
 void ReturnToTitle();
 
 // Orderly shutdown: music closed, settings saved, display restored; then the program ends by
@@ -154,22 +112,6 @@ void RunWaitDialog();
 double LeadingNumber(const std::string& text);
 // Puts the check marks where the settings say (values outside a menu check nothing).
 void SyncMenuChecks();
-// The menu bar as the host's widget shows it: every menu and item with its caption, code,
-// visibility, enabling and check mark.
-std::vector<MenuView> DescribeMenuBar();
-// Hands the menu bar to the host when it differs from what the host shows (once a frame), or
-// always when asked (the display mode sets the window's size from it).
-void PublishMenuBar(bool evenIfUnchanged = false);
-// What the host was last handed. It mirrors the window, not the game, so snapshots leave it be.
-struct MenuBarShownState {
-  const Host* host = nullptr;
-  MenuBarState bar;
-  int scale = -1;
-  int largestScale = -1;
-  int language = -1;
-  bool operator==(const MenuBarShownState&) const = default;
-};
-extern MenuBarShownState MenuBarShown;
 
 // --- window scale: 1x, 2x or 3x, remembered in settings slot 12 (0 there: not chosen yet) ---
 // The scale the window shows; 0 while the host has no window to scale.

@@ -2,6 +2,7 @@
 // counters, the menu bar and the display mode.
 #include "shell/game_state.h"
 #include "shell/shell.h"
+#include "shell/window.h"
 
 Integer GameMode = MODE_LOGO;
 Integer FrameCounter;

@@ -16,6 +16,7 @@
 #include "host/host.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "shell/json_text.h"
 #include "render/render.h"
 #include "shell/game_state.h"
 #include "shell/replay.h"
@@ -254,24 +255,25 @@ void SolveAndPlay() {
   if (!Asked.recordPath.empty() && !Replay::WriteRecording(Asked.recordPath, Asked.seed, entries))
     std::fprintf(stderr, "orvante: cannot write the recording %s\n", Asked.recordPath.c_str());
 
-  char summary[640];
-  int n = std::snprintf(summary, sizeof summary,
-                        "\"solve\": {\"cleared\": %s, \"stage\": %d, \"simulated_frames\": %ld, "
-                        "\"search_ms\": %.0f, \"decisions\": %ld, \"returns\": %ld",
-                        outcome == CLEARED ? "true" : "false", stage, search.simulated, searchMs,
-                        search.decisions, search.returns);
+  std::string summary;
+  Appendf(summary,
+          "\"solve\": {\"cleared\": %s, \"stage\": %d, \"simulated_frames\": %ld, "
+          "\"search_ms\": %.0f, \"decisions\": %ld, \"returns\": %ld",
+          outcome == CLEARED ? "true" : "false", stage, search.simulated, searchMs, search.decisions,
+          search.returns);
   if (outcome == OUT_OF_BUDGET)
-    n += std::snprintf(summary + n, sizeof summary - n, ", \"gave_up\": \"no end after %ld simulated frames\"",
-                       search.simulated);
-  if (struck)
-    n += std::snprintf(summary + n, sizeof summary - n,
-                       ", \"hit\": {\"frame\": %ld, \"clock\": %d, \"section\": %d, \"x\": %.0f, \"y\": %.0f, "
-                       "\"cause\": \"%s\", \"kind\": %d, \"picture\": \"%s\"}",
-                       loss.frame, loss.clock, loss.section, loss.what.x, loss.what.y, CauseName(loss.what.cause),
-                       loss.what.kind, Asked.hitPicturePath.c_str());
-  std::snprintf(summary + n, sizeof summary - n, "}");
+    Appendf(summary, ", \"gave_up\": \"no end after %ld simulated frames\"", search.simulated);
+  if (struck) {
+    Appendf(summary,
+            ", \"hit\": {\"frame\": %ld, \"clock\": %d, \"section\": %d, \"x\": %.0f, \"y\": %.0f, "
+            "\"cause\": %s, \"kind\": %d, \"picture\": %s}",
+            loss.frame, loss.clock, loss.section, loss.what.x, loss.what.y,
+            JsonQuoted(CauseName(loss.what.cause)).c_str(), loss.what.kind,
+            JsonQuoted(Asked.hitPicturePath).c_str());
+  }
+  summary += "}";
   TestHooks::AddStats(summary);
-  std::printf("{%s}\n", summary);
+  std::printf("{%s}\n", summary.c_str());
 
   // Played through the ordinary frame loop, up to the end of the stage (and the first frame of
   // the screen after it) or the frame of the hit.

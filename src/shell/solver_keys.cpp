@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/shell.h"
+#include "shell/window.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include "shell/test_hooks.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 
 #include "host/host.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
+#include "shell/json_text.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "story/story.h"
@@ -37,16 +37,6 @@ int LastMode = -1;
 TextFileWriter FrameLog;
 std::vector<std::string> ExtraStats;
 
-// printf onto the end of a string.
-void Appendf(std::string& out, const char* format, ...) {
-  char piece[256];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(piece, sizeof piece, format, args);
-  va_end(args);
-  out += piece;
-}
-
 // One line a frame: the frame, the mode, a checksum of the window's picture and of the state that
 // decides what comes next (clock, score, lives, the ship's place, its and the guarders' weapons),
 // so two runs can be compared frame by frame.
@@ -63,7 +53,12 @@ void LogFrame() {
   Appendf(line, "%ld %d %016llx %d %d %d %.3f %.3f %d %d\n", FramesRun, GameMode,
           static_cast<unsigned long long>(picture), StageTimer, Score, Lives, PlayerX, PlayerY,
           ShipWeapon, GuarderWeapon);
-  FrameLog.Write(line);
+  if (!FrameLog.Write(line)) {
+    std::fprintf(stderr, "orvante: the frame log %s could not be written on; it is cut short here\n",
+                 Asked.frameLogPath.c_str());
+    FrameLog.Close();
+    Asked.frameLogPath.clear();
+  }
 }
 
 }  // namespace
@@ -185,7 +180,8 @@ void WriteStats() {
     std::fprintf(stderr, "orvante: could not write the stats file %s\n", Asked.statsPath.c_str());
     return;
   }
-  out.Write(f);
+  if (!out.Write(f) || !out.Close())
+    std::fprintf(stderr, "orvante: the stats file %s could not be written whole\n", Asked.statsPath.c_str());
 }
 
 }  // namespace TestHooks

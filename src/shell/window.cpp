@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "shell/shell.h"
+#include "shell/window.h"
 #include "shell/test_hooks.h"
 #include "shell/words.h"
 
@@ -281,11 +282,9 @@ void HandleMenuClick(int item) {
     Settings[5] = static_cast<Integer>(item - ITEM_SERISW);
     CheckOnly(MenuBar.checkSERISW, Settings[5]);
   } else if (item >= ITEM_OWEPN + 1 && item <= ITEM_OWEPN + 8) {
-    GuarderWeapon = static_cast<Integer>(item - ITEM_OWEPN);
-    FireInterval[1] = FireInterval[2] = WeaponFireInterval[GuarderWeapon];
+    SetGuarderWeapon(item - ITEM_OWEPN);
   } else if (item >= ITEM_OWEPN2 && item <= ITEM_OWEPN2 + 7) {
-    ShipWeapon = static_cast<Integer>(item - ITEM_OWEPN2);
-    FireInterval[0] = WeaponFireInterval[ShipWeapon + 10];
+    SetShipWeapon(item - ITEM_OWEPN2);
     SceneVars[SCENE_FIRE_WAVE] = 0.0;
   } else if (item == ITEM_OPMUTE) {
     if (TestSwitches[0] == -1) {

@@ -5,7 +5,7 @@
 #include "frontend/frontend.h"
 #include "platform/platform.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/backdrop_scripts.h"
 #include "stage/stage.h"
 
@@ -13,8 +13,6 @@ namespace {
 
 Integer& FrontColumn() { return LayerMapColumn[1]; }
 Integer& FrontRow() { return LayerMapRow[1]; }
-
-void StripFromBackLayer() { BitBlt(MASTER[3], 0, 0, 544, 544, MASTER[0], 0, 0, SRCCOPY); }
 
 // Starts a held boss halt: the clock stops at `clock` and both layers stop moving sideways.
 void HaltAt(Integer clock) {
@@ -41,7 +39,7 @@ void BackdropStage1() {
       LayerOffsetX[0] = 32;
       phase = 2;
       PaintBackLayer();
-      StripFromBackLayer();
+      CopyBackLayerToStrip();
       LayerSpeedX[2] = LayerSpeedX[3] = LayerSpeedX[4] = 0;
     }
     if (FrontColumn() > 210 && FrontRow() == -1) {
@@ -225,7 +223,7 @@ void BackdropStage5() {
     LayerSpeedY[1] = 0;
     phase = 2;
     LayerSpeedX[0] = LayerSpeedY[0] = 0;
-    StripFromBackLayer();
+    CopyBackLayerToStrip();
   }
   if (phase == 2) {
     if (LayerMapColumn[0] > 9) LayerMapColumn[0] = 1;

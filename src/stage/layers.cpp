@@ -95,6 +95,8 @@ void ScrollBand(int i) {
   if (LayerOffsetX[i] < -479) LayerOffsetX[i] = 0;
 }
 
+void CopyBackLayerToStrip() { BitBlt(MASTER[3], 0, 0, 544, 544, MASTER[0], 0, 0, SRCCOPY); }
+
 void PaintBackLayer() {
   for (int row = 0; row <= 16; ++row)
     for (int column = 0; column <= 16; ++column)

@@ -62,6 +62,7 @@ struct Star {
   Integer colourKind = 0; // 15, 14, 11 or 9
 };
 extern Star Stars[100];
+constexpr int STARS_SHOWN = 61;  // the star field uses the first 61 slots
 extern double StarAngles[51];  // star directions in degrees
 
 // --- stage play ---
@@ -77,6 +78,8 @@ void StartStage();
 void SetupStage(Integer stage, Integer section);
 // Paints the whole visible back layer (17x17 tiles) from BackMap at its map position.
 void PaintBackLayer();
+// The back layer copied whole onto the strip layer, which scrolls it on as a band.
+void CopyBackLayerToStrip();
 // Paints the whole front layer from StageMap: blast cells make their objects, enemy cells do not.
 void PaintFrontLayer();
 

@@ -4,9 +4,10 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 #include "stage/timeline.h"
+#include "field_slots.h"
 
 Integer TerrainAt(double x, double y) {
   if (TerrainCheck != TRUE_VALUE) return 0;
@@ -27,13 +28,13 @@ void UpdateStageFrame() {
   // A ship lost and waiting for the restart freezes enemies, shots and the background; this one
   // test covers the enemies and both shot tables, even if the ship is lost among the enemies.
   if (PlayerState != 3) {
-    for (Integer slot = 0; slot <= 30; ++slot)
+    for (Integer slot = 0; slot <= LAST_ENEMY_SLOT; ++slot)
       if (Enemies[slot].kind != 0 && Enemies[slot].active != 0) UpdateEnemy(slot, Enemies[slot].kind);
     UpdatePlayerShots();
-    for (Integer slot = 0; slot <= 36; ++slot)
+    for (Integer slot = 0; slot <= LAST_ENEMY_SHOT_SLOT; ++slot)
       if (EnemyShots[slot].active != 0) UpdateEnemyShot(slot);
   }
-  for (Integer slot = 0; slot <= 60; ++slot)
+  for (Integer slot = 0; slot <= LAST_SLOT; ++slot)
     if (Blasts[slot].active != 0) UpdateBlast(slot);
   if (PlayerState != 3) UpdateBackdrop(StageNumber);
 

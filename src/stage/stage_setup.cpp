@@ -12,6 +12,7 @@
 #include "stage/carrier_cells.h"
 #include "stage/stage.h"
 #include "story/story.h"
+#include "field_slots.h"
 
 namespace {
 
@@ -105,16 +106,6 @@ void ApplyCheckpoint(Integer stage, Integer section) {
   }
 }
 
-void CopyToStripLayer() { BitBlt(MASTER[3], 0, 0, 544, 544, MASTER[0], 0, 0, SRCCOPY); }
-
-void PlaceStars() {
-  for (int i = 0; i <= 60; ++i) {
-    Stars[i].x = RandomInt(1, 480);
-    Stars[i].y = RandomInt(1, 499);
-    RespawnStar(i);
-  }
-}
-
 void ReadStageMap(const char* file) {
   RequireFileOfSize(file, sizeof StageMap.cells);
   LoadMapFile(DataPath(file), StageMap);
@@ -187,7 +178,7 @@ void StagePart(Integer stage, Integer section) {
       SetFront(0, 0, -1, -1);
       ApplyCheckpoint(stage, section);
       PaintBackLayer();
-      CopyToStripLayer();
+      CopyBackLayerToStrip();
       for (int i = 2; i <= 4; ++i) LayerOffsetX[i] = LayerOffsetY[i] = 0;
       LayerSpeedX[2] = -16;
       LayerSpeedX[3] = -12;
@@ -202,7 +193,7 @@ void StagePart(Integer stage, Integer section) {
       SetFront(0, 0, -1, -1);
       ApplyCheckpoint(stage, section);
       PaintBackLayer();
-      CopyToStripLayer();
+      CopyBackLayerToStrip();
       for (int i = 2; i <= 7; ++i) {
         LayerOffsetX[i] = 0;
         LayerOffsetY[i] = static_cast<Integer>((i + 7) * 32);
@@ -248,7 +239,7 @@ void StagePart(Integer stage, Integer section) {
         LayerMapColumn[0] = 104;
         LayerMapRow[0] = 165;
         PaintBackLayer();
-        CopyToStripLayer();
+        CopyBackLayerToStrip();
       }
       // The inner bands: each moves only in part of the band cycle, the nearer ones more often.
       for (int i = 2; i <= 7; ++i) {
@@ -389,7 +380,7 @@ void StartStage() {
     EnemyShots[s].active = 0;
     Blasts[s].active = 0;
     PlayerShots[s].active = 0;
-    if (s <= 30) EnemyDrawOrder[s] = static_cast<Integer>(s);
+    if (s <= LAST_ENEMY_SLOT) EnemyDrawOrder[s] = static_cast<Integer>(s);
   }
   DemoButtons[0] = DemoButtons[1] = 0;
   for (Integer& g : GuarderLaunch) g = 0;

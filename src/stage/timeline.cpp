@@ -5,9 +5,10 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 #include "story/story.h"
+#include "field_slots.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ void RunStageTimeline(Integer stage) {
 
 void ClearField() {
   ScriptVars[SCRIPT_CORES_ALIVE] = 0;
-  for (Integer slot = 0; slot <= 30; ++slot) {
+  for (Integer slot = 0; slot <= LAST_ENEMY_SLOT; ++slot) {
     EnemySlot& e = Enemies[slot];
     if (e.active == 0) continue;
     if (e.kind < 200) {
@@ -256,7 +257,7 @@ void ClearField() {
       e.targetable = 0;
     }
   }
-  for (Integer slot = 0; slot <= 36; ++slot) {
+  for (Integer slot = 0; slot <= LAST_ENEMY_SHOT_SLOT; ++slot) {
     if (EnemyShots[slot].active == 0) continue;
     EnemyShots[slot].active = 0;
     EnemyShots[slot].y = 500;

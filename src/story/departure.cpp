@@ -2,7 +2,7 @@
 // back map, a closing narration follows, and on EXPERT and HARD a last conversation.
 #include "platform/platform.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 #include "story/craft.h"
 #include "story/scene_layout.h"

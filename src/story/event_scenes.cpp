@@ -4,10 +4,11 @@
 #include "enemies/enemies.h"
 #include "platform/platform.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 #include "story/scene_layout.h"
 #include "story/story.h"
+#include "field_slots.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void FinishScene(int scene) {
 }  // namespace
 
 void ClearSceneSlots() {
-  for (int s = 0; s <= 30; ++s) Enemies[s].active = EnemyShots[s].active = Blasts[s].active = 0;
+  for (int s = 0; s <= LAST_ENEMY_SLOT; ++s) Enemies[s].active = EnemyShots[s].active = Blasts[s].active = 0;
   for (Integer& v : ScriptVars) v = 0;
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "story/message_metrics.h"
 #include "story/scene_layout.h"
 #include "story/story.h"

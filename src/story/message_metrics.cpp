@@ -7,18 +7,6 @@
 #include "story/scene_layout.h"
 #include "story/story_file.h"
 
-std::vector<std::string> Utf8Characters(const std::string& text) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < text.size();) {
-    size_t n = 1;
-    while (i + n < text.size() && (static_cast<uint8_t>(text[i + n]) & 0xC0) == 0x80 &&
-           (static_cast<uint8_t>(text[i]) & 0xC0) == 0xC0 && n < 4)
-      ++n;
-    out.push_back(text.substr(i, n));
-    i += n;
-  }
-  return out;
-}
 
 int MessageCharWidth(const std::string& character) {
   // The window asks once a frame and the generator thousands of times: keep the answers.

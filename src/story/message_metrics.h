@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-// The characters of a UTF-8 text, one string each (a broken sequence gives its bytes singly).
-std::vector<std::string> Utf8Characters(const std::string& text);
+#include "utf8.h"  // Utf8Characters: the window prints a text character by character
 // How far the pen moves when the window prints this one character.
 int MessageCharWidth(const std::string& character);
 // How far a new line moves the pen down.

@@ -3,7 +3,7 @@
 #include "enemies/enemies.h"
 #include "platform/platform.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/counters.h"
 #include "stage/stage.h"
 #include "story/craft.h"
 #include "story/story.h"
@@ -32,11 +32,7 @@ void RunOpening() {
       SetupStage(14, 0);
       break;
     case 1:
-      for (int i = 0; i <= 60; ++i) {
-        Stars[i].x = RandomInt(1, 480);
-        Stars[i].y = RandomInt(1, 499);
-        RespawnStar(i);
-      }
+      PlaceStars();
       LayerSpeedX[3] = 18;  // the stars stream left
       LayerSpeedX[2] = 20;
       CraftX() = -400;

@@ -9,22 +9,11 @@
 #include <set>
 #include <tuple>
 
+#include "utf8.h"
+
 namespace {
 
 const char* const DIFFICULTY_NAMES[3] = {"expert", "hard", "normal"};
-
-bool IsUtf8(const std::string& s) {
-  for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<uint8_t>(s[i]);
-    const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 && b >= 0xC2 ? 1 : (b & 0xF0) == 0xE0 ? 2
-                    : (b & 0xF8) == 0xF0 && b <= 0xF4 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size() + (extra == 0)) return false;
-    for (int k = 1; k <= extra; ++k)
-      if ((static_cast<uint8_t>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += 1 + extra;
-  }
-  return true;
-}
 
 std::string Trim(const std::string& s) {
   const size_t a = s.find_first_not_of(" \t");

@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "shell/game_state.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +29,7 @@ void FuzzSetUp() {
   static bool done = false;
   if (done) return;
   done = true;
+  CaptureStartState();
   static std::unique_ptr<Host> host = CreateHeadlessHost(false);
   TheHost = host.get();
   const char* asked = std::getenv("ORVANTE_FUZZ_DATA");
