@@ -352,7 +352,7 @@ void FreeItem(Blast& b) {
 }
 
 void UpdateWeaponItem(Blast& b) {
-  if (PlayerState != 3) {
+  if (PlayerState != SHIP_LOST) {
     CarryByLayer(b);
     Raise(itemTick(b));
     if (itemTick(b) > 2) {
@@ -366,7 +366,7 @@ void UpdateWeaponItem(Blast& b) {
       SceneVars[SCENE_FIRE_WAVE] = 0;   // the fire weapon's wave starts again
       SceneVars[SCENE_SHIP_BLINK] = 15; // the ship blinks
       PlaySoundEffect(16);
-    } else if (GuarderLaunch[0] == 0) {
+    } else if (GuarderLaunch[LAUNCH_PHASE] == LAUNCH_DOCKED) {
       for (int g = 0; g <= 1; ++g) {
         if (!Touches(b, GuarderX[g] + 5, GuarderY[g] + 5, GuarderX[g] + 27, GuarderY[g] + 27))
           continue;
@@ -455,7 +455,7 @@ void UpdateBlast(Integer slot) {
     return;
   }
   // While the ship is lost the field stands still; only the big explosions play on.
-  if (PlayerState == 3 && !RunsWhileLost(b.type)) return;
+  if (PlayerState == SHIP_LOST && !RunsWhileLost(b.type)) return;
   switch (b.type) {
     case 1: case 2: case 4: UpdateExplosion(b, 4); break;
     case 3: UpdateShipExplosion(b); break;

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // Where the boss roams to next, by its pattern counter c12.
 constexpr Integer TARGETS[8][2] = {{32, 160},  {256, 384}, {384, 224}, {224, 64},
                                    {128, 384}, {416, 128}, {32, 320},  {320, 192}};
@@ -35,156 +34,193 @@ void BecomeSolid(EnemySlot& e) {
   e.targetable = -1;
 }
 
+// The boss's steps, in counter 0. The numbers are the game's own: the kind table starts it at
+// FINAL_ARRIVING, and a replay or a saved state holds them.
+enum FinalBossStep : Integer {
+  FINAL_CIRCLING = 1,         // badly hurt: round the big circle, spawning its crown of satellites
+  FINAL_CIRCLING_REST = 2,    // the crown is out: a pause before the next
+  FINAL_CIRCLING_AGAIN = 3,   // a new crown begins
+  FINAL_FOLDING = 10,         // folding up: untouchable while it moves
+  FINAL_CHOOSING_TARGET = 11, // where next: the next target point, or the centre once hurt
+  FINAL_ROAMING = 12,         // flying folded to the target point, throwing debris
+  FINAL_UNFOLDING = 13,
+  FINAL_RING_BURST = 14,      // a ring of shots and twelve homing missiles
+  FINAL_TO_CENTRE = 20,       // back to the centre before the last pattern
+  FINAL_ARRIVING = 30,        // flying in
+  FINAL_CHANGING = 31,        // flashing while it changes into its large form
+  FINAL_WAKING = 32,          // a moment before it can be hurt
+};
+
+void Arrive(EnemySlot& e, Integer& step) {
+  e.x += e.vx;
+  if (e.x < 400 && e.vx != 0) {
+    e.x = 400;
+    e.vx = 0;
+    e.counters[15] = 40;  // it flashes while it changes
+    step = FINAL_CHANGING;
+  }
+}
+
+void Change(EnemySlot& e, Integer& step) {
+  if (e.counters[15] == 25) {
+    e.width = e.height = 128;
+    e.picture = 46;
+    e.spriteColumn = 0;
+    e.x = 350;
+    e.y = 176;
+    e.intangible = 0;
+  }
+  if (e.counters[15] <= 0) {
+    e.counters[15] = 0;
+    step = FINAL_WAKING;
+  }
+}
+
+void Wake(EnemySlot& e, Integer& step) {
+  if (++e.counters[16] > 10) {
+    e.counters[16] = 0;
+    e.vulnerable = -1;
+    LayerMapColumn[3] = 1;  // the star field starts to turn
+    e.counters[12] = -1;
+    step = FINAL_RING_BURST;
+  }
+}
+
+void RingBurst(Integer slot, EnemySlot& e, Integer& step, Integer& c2) {
+  ++c2;
+  if (c2 == 5) {
+    FireRing(slot);
+    for (Integer d = 0; d <= 11; ++d) SpawnEnemy(slot, 79, 0, 0, 0, d);
+  }
+  if (c2 > 50) {
+    c2 = 0;
+    step = FINAL_FOLDING;
+    if (++e.counters[12] > 7) e.counters[12] = 0;
+  }
+}
+
+void Fold(EnemySlot& e, Integer& step) {
+  if (EveryFourthFrame()) ++e.spriteColumn;
+  if (e.spriteColumn == 1) {
+    e.noContact = -1;
+    e.intangible = -1;
+    e.targetable = 0;
+  }
+  if (e.spriteColumn >= 3) step = FINAL_CHOOSING_TARGET;
+}
+
+void ChooseTarget(EnemySlot& e, Integer& step) {
+  if (e.hitPoints <= 1600) {
+    e.counters[12] = 99;
+    e.counters[13] = 600;
+    e.counters[14] = 240;
+    e.vx = e.x > 350 ? -1 : 1;
+    e.vy = e.y > 176 ? -1 : 1;
+    step = FINAL_TO_CENTRE;
+  } else {
+    const int k = std::clamp<int>(e.counters[12], 0, 7);
+    e.counters[13] = TARGETS[k][0];
+    e.counters[14] = TARGETS[k][1];
+    step = FINAL_ROAMING;
+  }
+}
+
+void Roam(Integer slot, EnemySlot& e, Integer& step, Integer& c2) {
+  TurnToward(e.x + 64, e.y + 64, e.counters[13], e.counters[14], e.reals[2], e.reals[3]);
+  e.vx = nearest(5 * std::cos(e.reals[2] * PI / 180));
+  e.vy = nearest(5 * std::sin(e.reals[2] * PI / 180));
+  e.x += e.vx;
+  e.y += e.vy;
+  if (++c2 > 10 && e.counters[12] != 99) {
+    c2 = 0;
+    SpawnEnemy(slot, 38, 0, 0, 0, 0);  // it throws debris as it goes
+  }
+  if (std::fabs(e.x + 64 - e.counters[13]) <= 64 && std::fabs(e.y + 64 - e.counters[14]) <= 64) {
+    c2 = 0;
+    step = FINAL_UNFOLDING;
+  }
+}
+
+void Unfold(EnemySlot& e, Integer& step) {
+  if (EveryFourthFrame() && e.spriteColumn > 0) --e.spriteColumn;
+  if (e.spriteColumn <= 0) {
+    e.spriteColumn = 0;
+    BecomeSolid(e);
+    if (e.counters[12] == 99) {
+      step = FINAL_CIRCLING;
+      LayerMapColumn[3] = 1;
+    } else {
+      step = FINAL_RING_BURST;
+    }
+  }
+}
+
+void ReturnToCentre(EnemySlot& e, Integer& step, Integer& c2) {
+  e.x += 4 * e.vx;
+  e.y += 4 * e.vy;
+  if ((e.vx > 0 && e.x >= 350) || (e.vx < 0 && e.x <= 350)) {
+    e.x = 350;
+    e.vx = 0;
+  }
+  if ((e.vy > 0 && e.y >= 176) || (e.vy < 0 && e.y <= 176)) {
+    e.y = 176;
+    e.vy = 0;
+  }
+  if (e.vx == 0 && e.vy == 0) {
+    step = FINAL_UNFOLDING;
+    c2 = 0;
+  }
+}
+
+void Circle(Integer slot, EnemySlot& e, Integer& step, Integer& c2) {
+  CircleStep170(e);
+  if (step == FINAL_CIRCLING) {
+    if (++c2 > e.counters[1] && e.counters[3] < 9) {
+      ++e.counters[3];
+      c2 = 0;
+      SpawnEnemy(slot, 99, 0, 0, 0, 0);
+      if (e.counters[3] >= 9) {
+        step = FINAL_CIRCLING_REST;
+        c2 = 0;
+      }
+    }
+  } else if (step == FINAL_CIRCLING_REST) {
+    if (++c2 > 150) {
+      step = FINAL_CIRCLING_AGAIN;
+      c2 = 0;
+    }
+  } else {
+    step = FINAL_CIRCLING;
+    e.counters[3] = 0;
+  }
+  if (++e.counters[4] > e.counters[5]) {
+    e.counters[4] = 0;
+    FireRing(slot);
+  }
+  // The rings come faster as it weakens.
+  if (e.counters[5] > 30 && e.hitPoints <= 700) e.counters[5] = 30;
+  if (e.counters[5] == 30 && e.hitPoints <= 300) e.counters[5] = 25;
+}
+
 }  // namespace
 
 void UpdateFinalBoss(Integer slot) {
   EnemySlot& e = Enemies[slot];
-  Integer& phase = e.counters[0];
+  Integer& step = e.counters[0];
   Integer& c2 = e.counters[2];
-  switch (phase) {
-    case 30:  // flying in
-      e.x += e.vx;
-      if (e.x < 400 && e.vx != 0) {
-        e.x = 400;
-        e.vx = 0;
-        e.counters[15] = 40;  // it flashes while it changes
-        phase = 31;
-      }
-      break;
-    case 31:
-      if (e.counters[15] == 25) {
-        e.width = e.height = 128;
-        e.picture = 46;
-        e.spriteColumn = 0;
-        e.x = 350;
-        e.y = 176;
-        e.intangible = 0;
-      }
-      if (e.counters[15] <= 0) {
-        e.counters[15] = 0;
-        phase = 32;
-      }
-      break;
-    case 32:
-      if (++e.counters[16] > 10) {
-        e.counters[16] = 0;
-        e.vulnerable = -1;
-        LayerMapColumn[3] = 1;  // the star field starts to turn
-        e.counters[12] = -1;
-        phase = 14;
-      }
-      break;
-    case 14:
-      ++c2;
-      if (c2 == 5) {
-        FireRing(slot);
-        for (Integer d = 0; d <= 11; ++d) SpawnEnemy(slot, 79, 0, 0, 0, d);
-      }
-      if (c2 > 50) {
-        c2 = 0;
-        phase = 10;
-        if (++e.counters[12] > 7) e.counters[12] = 0;
-      }
-      break;
-    case 10:  // folding up: untouchable while it moves
-      if (EveryFourthFrame()) ++e.spriteColumn;
-      if (e.spriteColumn == 1) {
-        e.noContact = -1;
-        e.intangible = -1;
-        e.targetable = 0;
-      }
-      if (e.spriteColumn >= 3) phase = 11;
-      break;
-    case 11:
-      if (e.hitPoints <= 1600) {
-        e.counters[12] = 99;
-        e.counters[13] = 600;
-        e.counters[14] = 240;
-        e.vx = e.x > 350 ? -1 : 1;
-        e.vy = e.y > 176 ? -1 : 1;
-        phase = 20;
-      } else {
-        const int k = std::clamp<int>(e.counters[12], 0, 7);
-        e.counters[13] = TARGETS[k][0];
-        e.counters[14] = TARGETS[k][1];
-        phase = 12;
-      }
-      break;
-    case 12: {
-      TurnToward(e.x + 64, e.y + 64, e.counters[13], e.counters[14], e.reals[2], e.reals[3]);
-      e.vx = nearest(5 * std::cos(e.reals[2] * PI / 180));
-      e.vy = nearest(5 * std::sin(e.reals[2] * PI / 180));
-      e.x += e.vx;
-      e.y += e.vy;
-      if (++c2 > 10 && e.counters[12] != 99) {
-        c2 = 0;
-        SpawnEnemy(slot, 38, 0, 0, 0, 0);  // it throws debris as it goes
-      }
-      if (std::fabs(e.x + 64 - e.counters[13]) <= 64 && std::fabs(e.y + 64 - e.counters[14]) <= 64) {
-        c2 = 0;
-        phase = 13;
-      }
-      break;
-    }
-    case 13:  // unfolding
-      if (EveryFourthFrame() && e.spriteColumn > 0) --e.spriteColumn;
-      if (e.spriteColumn <= 0) {
-        e.spriteColumn = 0;
-        BecomeSolid(e);
-        if (e.counters[12] == 99) {
-          phase = 1;
-          LayerMapColumn[3] = 1;
-        } else {
-          phase = 14;
-        }
-      }
-      break;
-    case 20:  // back to the centre before the last pattern
-      e.x += 4 * e.vx;
-      e.y += 4 * e.vy;
-      if ((e.vx > 0 && e.x >= 350) || (e.vx < 0 && e.x <= 350)) {
-        e.x = 350;
-        e.vx = 0;
-      }
-      if ((e.vy > 0 && e.y >= 176) || (e.vy < 0 && e.y <= 176)) {
-        e.y = 176;
-        e.vy = 0;
-      }
-      if (e.vx == 0 && e.vy == 0) {
-        phase = 13;
-        c2 = 0;
-      }
-      break;
-    case 1:
-    case 2:
-    case 3:
-      CircleStep170(e);
-      if (phase == 1) {
-        if (++c2 > e.counters[1] && e.counters[3] < 9) {
-          ++e.counters[3];
-          c2 = 0;
-          SpawnEnemy(slot, 99, 0, 0, 0, 0);
-          if (e.counters[3] >= 9) {
-            phase = 2;
-            c2 = 0;
-          }
-        }
-      } else if (phase == 2) {
-        if (++c2 > 150) {
-          phase = 3;
-          c2 = 0;
-        }
-      } else {
-        phase = 1;
-        e.counters[3] = 0;
-      }
-      if (++e.counters[4] > e.counters[5]) {
-        e.counters[4] = 0;
-        FireRing(slot);
-      }
-      if (e.counters[5] > 30 && e.hitPoints <= 700) e.counters[5] = 30;
-      if (e.counters[5] == 30 && e.hitPoints <= 300) e.counters[5] = 25;
-      break;
+  switch (step) {
+    case FINAL_ARRIVING: Arrive(e, step); break;
+    case FINAL_CHANGING: Change(e, step); break;
+    case FINAL_WAKING: Wake(e, step); break;
+    case FINAL_RING_BURST: RingBurst(slot, e, step, c2); break;
+    case FINAL_FOLDING: Fold(e, step); break;
+    case FINAL_CHOOSING_TARGET: ChooseTarget(e, step); break;
+    case FINAL_ROAMING: Roam(slot, e, step, c2); break;
+    case FINAL_UNFOLDING: Unfold(e, step); break;
+    case FINAL_TO_CENTRE: ReturnToCentre(e, step, c2); break;
+    case FINAL_CIRCLING:
+    case FINAL_CIRCLING_REST:
+    case FINAL_CIRCLING_AGAIN: Circle(slot, e, step, c2); break;
     default: break;
   }
 }

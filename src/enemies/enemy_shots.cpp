@@ -393,7 +393,7 @@ bool Blockable(const EnemyShot& s) {
 
 // Docked guarders cancel the shots they touch; touching edges count.
 void BlockByGuarders(EnemyShot& s) {
-  if (GuarderLaunch[0] != 0) return;
+  if (GuarderLaunch[LAUNCH_PHASE] != LAUNCH_DOCKED) return;
   for (int g = 0; g <= 1; ++g) {
     if (!Blockable(s)) return;
     const double left = GuarderX[g] + GuarderHitLeft, right = GuarderX[g] + GuarderHitRight;

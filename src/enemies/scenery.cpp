@@ -35,6 +35,6 @@ void UpdatePlatform(Integer slot) {
 // Slides out to the left at its own speed (it stops while the ship is lost).
 void UpdateSceneryStrip(Integer slot) {
   EnemySlot& e = Enemies[slot];
-  if (PlayerState != 3) e.x -= e.vx;
+  if (PlayerState != SHIP_LOST) e.x -= e.vx;
   if (e.x < -e.width) e.active = 0;
 }

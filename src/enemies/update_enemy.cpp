@@ -170,7 +170,7 @@ void UpdateEnemy(Integer slot, Integer& kind) {
 
   // Docked guarders grind down whatever they touch, one hit point per guarder and frame; an
   // enemy the first guarder destroys is not hit (or scored) again by the second.
-  if (GuarderLaunch[0] != 0) return;
+  if (GuarderLaunch[LAUNCH_PHASE] != LAUNCH_DOCKED) return;
   for (int g = 0; g <= 1; ++g) {
     if (g == 1 && e.active == 0) break;
     if (BoxesTouch(GuarderX[g] + 5, GuarderY[g] + 5, GuarderX[g] + 19, GuarderY[g] + 19, left, top,

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/platform.h"
 #include "types.h"
 
 // The front end's elements of SceneVars and ScriptVars.
@@ -36,7 +37,7 @@ void RunSettings();
 // The note at the foot of the SETTINGS screen (a refused key, a swap), and frames it stays.
 extern std::string SettingsNote;
 // The option screen's way to the SETTINGS screen: the GUARDER button, named on its bottom line.
-constexpr int SETTINGS_BUTTON = 9;
+constexpr LogicalButton SETTINGS_BUTTON = BUTTON_GUARDER;
 void RunStageStart();
 void RunGameOver();
 // argument 1: the dispatcher's only value.

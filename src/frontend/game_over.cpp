@@ -51,21 +51,21 @@ void MenuItem(const char* text, int y, int colour, int shadow) {
 void LeaveGameOver() {
   ScreenCounters[0] = 0;
   PlaySoundEffect(15);
-  PresentEffect(0);
+  PresentEffect(EFFECT_FADE_TO_BLACK);
   ClearSurface(DISPLAY);
   switch (MenuCursor) {
     case 0:  // CONTINUE: the same stage from its start, score and ships anew, weapons kept
       ExtendCount = 0;
       Score = 0;
-      Lives = Settings[8];
+      Lives = Settings[SETTING_SHIPS];
       StageSection = 0;
       SetShipWeapon(ShipWeapon);  // kept, with its fire interval
       SetGuarderWeapon(GuarderWeapon);
       GameMode = MODE_STAGE_START;
       break;
     case 1:  // SAVE, then as END
-      Settings[15] = StageNumber;
-      Settings[16] = Difficulty;
+      Settings[SETTING_SAVED_STAGE] = StageNumber;
+      Settings[SETTING_SAVED_DIFFICULTY] = Difficulty;
       GameMode = MODE_TITLE;
       break;
     default: GameMode = MODE_TITLE; break;
@@ -86,14 +86,14 @@ void RunGameOver() {
       MenuItem("SAVE", 330, 11, 3);
       MenuItem("END", 380, 12, 4);
     }
-    PresentEffect(1);
+    PresentEffect(EFFECT_WEAVE_IN);
     MenuCursor = 0;
     step = StageNumber == 7 ? 30 : 1;
     // Nothing copies SHOT or the arrows into ButtonPrev during stage play, so a button held
     // through the last loss would count as a press on the menu's first frame and choose for the
     // player (CONTINUE erases the score). What is held as the menu appears waits for a release.
     PollInput();
-    for (int b : {2, 8, 10}) ButtonPrev[b] = ButtonNow[b];
+    for (int b : {BUTTON_DOWN, BUTTON_UP, BUTTON_SHOT}) ButtonPrev[b] = ButtonNow[b];
     return;
   }
   if (step == 1) {
@@ -105,27 +105,27 @@ void RunGameOver() {
     }
     MenuCursor = static_cast<Integer>(MenuCursor + d);
     DrawCursorShip(100, 280 + 50 * MenuCursor);
-    if (ButtonPressed(10)) {
-      ButtonPrev[10] = 1;
+    if (ButtonPressed(BUTTON_SHOT)) {
+      ButtonPrev[BUTTON_SHOT] = 1;
       LeaveGameOver();
     }
-    ButtonPrev[8] = ButtonNow[8];
-    ButtonPrev[2] = ButtonNow[2];
-    ButtonPrev[10] = ButtonNow[10];
+    ButtonPrev[BUTTON_UP] = ButtonNow[BUTTON_UP];
+    ButtonPrev[BUTTON_DOWN] = ButtonNow[BUTTON_DOWN];
+    ButtonPrev[BUTTON_SHOT] = ButtonNow[BUTTON_SHOT];
     return;
   }
   if (step == 30) {
     // The extra game ends with the banner alone.
     ++ScreenCounters[1];
     PollInput();
-    if (ButtonPressed(10) || ScreenCounters[1] > 100) {
-      ButtonPrev[10] = 1;
+    if (ButtonPressed(BUTTON_SHOT) || ScreenCounters[1] > 100) {
+      ButtonPrev[BUTTON_SHOT] = 1;
       step = 0;
       ScreenCounters[1] = 0;
-      PresentEffect(0);
+      PresentEffect(EFFECT_FADE_TO_BLACK);
       ClearSurface(DISPLAY);
       GameMode = MODE_TITLE;
     }
-    ButtonPrev[10] = ButtonNow[10];
+    ButtonPrev[BUTTON_SHOT] = ButtonNow[BUTTON_SHOT];
   }
 }

@@ -39,10 +39,10 @@ void RunLogo() {
   }
   if (step == 1 || step == 2) {
     PollInput();
-    if (ButtonNow[10] == 1 && ButtonPrev[10] == 0) {
-      ButtonPrev[10] = 1;
+    if (ButtonNow[BUTTON_SHOT] == 1 && ButtonPrev[BUTTON_SHOT] == 0) {
+      ButtonPrev[BUTTON_SHOT] = 1;
       step = 3;
     }
   }
-  ButtonPrev[10] = ButtonNow[10];
+  ButtonPrev[BUTTON_SHOT] = ButtonNow[BUTTON_SHOT];
 }

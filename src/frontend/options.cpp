@@ -25,12 +25,12 @@ constexpr OptionRow ROWS[11] = {
 Integer& RowValue(int row) {
   switch (row) {
     case 1: return Difficulty;
-    case 2: return Settings[8];
+    case 2: return Settings[SETTING_SHIPS];
     case 3: return FrameWait;
-    case 4: return Settings[2];
-    case 5: return Settings[3];
-    case 6: return Settings[4];
-    default: return Settings[17 + (row - 7)];  // 7..10: the joystick buttons
+    case 4: return Settings[SETTING_MUSIC_OFF];
+    case 5: return Settings[SETTING_SOUND_OFF];
+    case 6: return Settings[SETTING_SCENES_SKIPPED];
+    default: return Settings[SETTING_JOY_BUTTONS + (row - 7)];  // 7..10: the joystick buttons
   }
 }
 
@@ -70,7 +70,7 @@ void SetUpOptions() {
   ClearSharedCounters();
   for (int i = 0; i <= 2; ++i) ClearSurface(MASTER[i]);
   for (int i = 0; i <= 10; ++i) MenuItems[i] = ROWS[i].label;
-  SetupStage(12, 0);
+  SetupStage(STAGE_MENU_BACKDROP, 0);
   PaintOptionLayer(1);
   PaintOptionLayer(2);
   ScreenCounters[0] = 1;
@@ -87,18 +87,18 @@ void RunOptions() {
   BeginMenuFrame();
   const int rowStep = MenuCursorMove(10);
   int valueStep = 0;
-  if (ButtonPressed(4)) {
-    ButtonPrev[4] = 1;
+  if (ButtonPressed(BUTTON_LEFT)) {
+    ButtonPrev[BUTTON_LEFT] = 1;
     valueStep = -1;
   }
-  if (ButtonPressed(6)) {
-    ButtonPrev[6] = 1;
+  if (ButtonPressed(BUTTON_RIGHT)) {
+    ButtonPrev[BUTTON_RIGHT] = 1;
     valueStep = 1;
   }
   if (rowStep != 0) PlaySoundEffect(14);
   MenuCursor = static_cast<Integer>(MenuCursor + rowStep);
-  ButtonPrev[8] = ButtonNow[8];
-  ButtonPrev[2] = ButtonNow[2];
+  ButtonPrev[BUTTON_UP] = ButtonNow[BUTTON_UP];
+  ButtonPrev[BUTTON_DOWN] = ButtonNow[BUTTON_DOWN];
 
   // The values as they stood before this frame's change.
   for (int row = 1; row <= 10; ++row) {
@@ -124,11 +124,11 @@ void RunOptions() {
       v = static_cast<Integer>(next);
     }
   }
-  if (ButtonPressed(10) && MenuCursor == 0) {
-    ButtonPrev[10] = 1;
+  if (ButtonPressed(BUTTON_SHOT) && MenuCursor == 0) {
+    ButtonPrev[BUTTON_SHOT] = 1;
     UpdateJoystickButtons();
     PlaySoundEffect(15);
-    PresentEffect(0);
+    PresentEffect(EFFECT_FADE_TO_BLACK);
     ScreenCounters[0] = 0;
     GameMode = MODE_TITLE;
   }
@@ -136,12 +136,12 @@ void RunOptions() {
     ButtonPrev[SETTINGS_BUTTON] = 1;
     UpdateJoystickButtons();
     PlaySoundEffect(15);
-    PresentEffect(0);
+    PresentEffect(EFFECT_FADE_TO_BLACK);
     ScreenCounters[0] = 0;
     GameMode = MODE_SETTINGS;
   }
-  ButtonPrev[4] = ButtonNow[4];
-  ButtonPrev[6] = ButtonNow[6];
-  ButtonPrev[10] = ButtonNow[10];
+  ButtonPrev[BUTTON_LEFT] = ButtonNow[BUTTON_LEFT];
+  ButtonPrev[BUTTON_RIGHT] = ButtonNow[BUTTON_RIGHT];
+  ButtonPrev[BUTTON_SHOT] = ButtonNow[BUTTON_SHOT];
   ButtonPrev[SETTINGS_BUTTON] = ButtonNow[SETTINGS_BUTTON];
 }

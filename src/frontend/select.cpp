@@ -15,7 +15,7 @@ void RunSelect(int argument) {
     const bool events = argument > 1;
     const char* heading = events ? "EVENT SELECT" : "STAGE SELECT";
     const int rows = events ? 8 : 6;
-    if (events) TestSwitches[4] = 0;
+    if (events) TestSwitches[SWITCH_SCENE_SELECTED] = 0;
     DrawText(DISPLAY, heading, 50, 8, 56, 106, 1);
     DrawText(DISPLAY, heading, 50, 7, 53, 103, 1);
     DrawText(DISPLAY, heading, 50, 15, 50, 100, 1);
@@ -24,7 +24,7 @@ void RunSelect(int argument) {
       DrawText(DISPLAY, row, 30, 8, 172, 202 + 35 * b, 1);
       DrawText(DISPLAY, row, 30, 15, 170, 200 + 35 * b, 1);
     }
-    PresentEffect(1);
+    PresentEffect(EFFECT_WEAVE_IN);
     step = events ? 20 : 10;
     MenuCursor = 0;
     ChosenStage = 1;
@@ -38,30 +38,30 @@ void RunSelect(int argument) {
     MenuCursor = static_cast<Integer>(MenuCursor + d);
     BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);
     DrawCursorShip(120, 200 + 35 * MenuCursor);
-    if (ButtonPressed(10)) {
-      ButtonPrev[10] = 1;
+    if (ButtonPressed(BUTTON_SHOT)) {
+      ButtonPrev[BUTTON_SHOT] = 1;
       PlaySoundEffect(15);
-      ButtonNow[10] = 0;
+      ButtonNow[BUTTON_SHOT] = 0;
       if (step == 10) {
         ChosenStage = static_cast<Integer>(MenuCursor + 1);
         step = 50;
       } else {
         StageNumber = static_cast<Integer>(MenuCursor + 1);
-        TestSwitches[4] = -1;
+        TestSwitches[SWITCH_SCENE_SELECTED] = -1;
         step = 52;
       }
     }
-    if (ButtonPressed(9)) {
-      ButtonPrev[9] = 1;
+    if (ButtonPressed(BUTTON_GUARDER)) {
+      ButtonPrev[BUTTON_GUARDER] = 1;
       step = 51;
     }
-    ButtonPrev[8] = ButtonNow[8];
-    ButtonPrev[2] = ButtonNow[2];
-    ButtonPrev[10] = ButtonNow[10];
-    ButtonPrev[9] = ButtonNow[9];
+    ButtonPrev[BUTTON_UP] = ButtonNow[BUTTON_UP];
+    ButtonPrev[BUTTON_DOWN] = ButtonNow[BUTTON_DOWN];
+    ButtonPrev[BUTTON_SHOT] = ButtonNow[BUTTON_SHOT];
+    ButtonPrev[BUTTON_GUARDER] = ButtonNow[BUTTON_GUARDER];
     return;
   }
-  PresentEffect(0);
+  PresentEffect(EFFECT_FADE_TO_BLACK);
   if (step == 50) {
     ClearSurface(MSCREEN);
     step = 0;

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "frontend/frontend.h"
-#include "host/host.h"
 #include "platform/platform.h"
 #include "render/render.h"
 #include "shell/shell.h"
@@ -67,7 +66,7 @@ void SetUpSettings() {
   StageNumber = 0;
   ClearSharedCounters();
   for (int i = 0; i <= 2; ++i) ClearSurface(MASTER[i]);
-  SetupStage(12, 0);
+  SetupStage(STAGE_MENU_BACKDROP, 0);
   PaintSettingsLayer(1);
   PaintSettingsLayer(2);
   ScreenCounters[STEP] = 1;
@@ -86,8 +85,8 @@ std::string ValueText(int row) {
     case ROW_EFFECT_VOLUME: return NumberText(EffectVolume);
     case ROW_WINDOW_SCALE:
       return WindowScale > 0 ? "×" + std::to_string(WindowScale)
-                             : (Settings[12] >= 1 && Settings[12] <= 3 ? "×" + std::to_string(Settings[12]) : "-");
-    case ROW_FULL_SCREEN: return OnOff(Settings[6] == 0);
+                             : (Settings[SETTING_WINDOW_SCALE] >= 1 && Settings[SETTING_WINDOW_SCALE] <= 3 ? "×" + std::to_string(Settings[SETTING_WINDOW_SCALE]) : "-");
+    case ROW_FULL_SCREEN: return OnOff(Settings[SETTING_SCREEN] == 0);
     case ROW_FILL_SCREEN: return OnOff(FillScreen);
     case ROW_LANGUAGE: return Language == LANGUAGE_JAPANESE ? "日本語" : "ENGLISH";
     default: return "";
@@ -120,7 +119,7 @@ void TakeKey() {
   }
   // The new key is held now and may already serve a button: no button counts as pressed until
   // it is let go and pressed again.
-  for (int b : {2, 4, 6, 8, 10, SETTINGS_BUTTON}) ButtonPrev[b] = 1;
+  for (int b : {BUTTON_DOWN, BUTTON_LEFT, BUTTON_RIGHT, BUTTON_UP, BUTTON_SHOT, SETTINGS_BUTTON}) ButtonPrev[b] = 1;
 }
 
 void ChangeLanguage() {
@@ -162,7 +161,7 @@ bool ChangeValue(int row, int step) {
 void Confirm(int row) {
   if (row == ROW_BACK) {
     PlaySoundEffect(15);
-    PresentEffect(0);
+    PresentEffect(EFFECT_FADE_TO_BLACK);
     ScreenCounters[STEP] = 0;
     GameMode = MODE_OPTIONS;
   } else if (row >= ROW_FIRST_KEY && row <= ROW_LAST_KEY) {
@@ -191,7 +190,7 @@ void RunSettings() {
     if ((JoyButtonMask[2] & JoyButtons) != 0) {
       ScreenCounters[WAITING_ROW] = 0;
       ScreenCounters[NOTE_FRAMES] = 0;
-      for (int b : {2, 4, 6, 8, 10, SETTINGS_BUTTON}) ButtonPrev[b] = 1;
+      for (int b : {BUTTON_DOWN, BUTTON_LEFT, BUTTON_RIGHT, BUTTON_UP, BUTTON_SHOT, SETTINGS_BUTTON}) ButtonPrev[b] = 1;
     } else {
       TakeKey();
     }
@@ -200,20 +199,20 @@ void RunSettings() {
     if (rowStep != 0) PlaySoundEffect(14);
     MenuCursor = static_cast<Integer>(MenuCursor + rowStep);
     int valueStep = 0;
-    if (ButtonPressed(4)) {
-      ButtonPrev[4] = 1;
+    if (ButtonPressed(BUTTON_LEFT)) {
+      ButtonPrev[BUTTON_LEFT] = 1;
       valueStep = -1;
     }
-    if (ButtonPressed(6)) {
-      ButtonPrev[6] = 1;
+    if (ButtonPressed(BUTTON_RIGHT)) {
+      ButtonPrev[BUTTON_RIGHT] = 1;
       valueStep = 1;
     }
     if (valueStep != 0 && ChangeValue(MenuCursor, valueStep)) PlaySoundEffect(14);
-    if (ButtonPressed(10)) {
-      ButtonPrev[10] = 1;
+    if (ButtonPressed(BUTTON_SHOT)) {
+      ButtonPrev[BUTTON_SHOT] = 1;
       Confirm(MenuCursor);
     }
-    for (int b : {2, 4, 6, 8, 10}) ButtonPrev[b] = ButtonNow[b];
+    for (int b : {BUTTON_DOWN, BUTTON_LEFT, BUTTON_RIGHT, BUTTON_UP, BUTTON_SHOT}) ButtonPrev[b] = ButtonNow[b];
   }
   if (GameMode != MODE_SETTINGS || ScreenCounters[STEP] == 0) return;
 

@@ -32,7 +32,7 @@ void RunSoundTest(int argument) {
       DrawText(DISPLAY, TUNE_LIST[i].title, 25, 9, 162, 82 + 28 * i, 1);
       DrawText(DISPLAY, TUNE_LIST[i].title, 25, 15, 160, 80 + 28 * i, 1);
     }
-    PresentEffect(1);
+    PresentEffect(EFFECT_WEAVE_IN);
     step = 10;
     MenuCursor = 0;
     return;
@@ -45,23 +45,23 @@ void RunSoundTest(int argument) {
     MenuCursor = static_cast<Integer>(MenuCursor + d);
     BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);
     DrawCursorShip(110, 78 + 28 * MenuCursor);
-    if (ButtonPressed(10)) {
-      ButtonPrev[10] = 1;
+    if (ButtonPressed(BUTTON_SHOT)) {
+      ButtonPrev[BUTTON_SHOT] = 1;
       PlayMusic(static_cast<Integer>(nearest(SceneVars[SCENE_SOUND_TEST_TUNE + MenuCursor])));
     }
-    if (ButtonPressed(9)) {
-      ButtonPrev[9] = 1;
+    if (ButtonPressed(BUTTON_GUARDER)) {
+      ButtonPrev[BUTTON_GUARDER] = 1;
       step = 50;
     }
-    ButtonPrev[8] = ButtonNow[8];
-    ButtonPrev[2] = ButtonNow[2];
-    ButtonPrev[10] = ButtonNow[10];
-    ButtonPrev[9] = ButtonNow[9];
+    ButtonPrev[BUTTON_UP] = ButtonNow[BUTTON_UP];
+    ButtonPrev[BUTTON_DOWN] = ButtonNow[BUTTON_DOWN];
+    ButtonPrev[BUTTON_SHOT] = ButtonNow[BUTTON_SHOT];
+    ButtonPrev[BUTTON_GUARDER] = ButtonNow[BUTTON_GUARDER];
     return;
   }
   if (step == 50) {
     for (double& v : SceneVars) v = 0.0;
-    PresentEffect(0);
+    PresentEffect(EFFECT_FADE_TO_BLACK);
     step = 0;
     GameMode = MODE_TITLE;
   }

@@ -37,7 +37,7 @@ void DrawStatus() {
     StatusText(FormatDigits(Score, 7), 20, 15, 5, 20);
     Label(2, 400, 3, 50, 20, 0);
     StatusText(FormatDigits(Lives, 2), 20, 15, 410, 20);
-    BitBlt(Canvas(), 190, 25, 110 - GuarderLaunch[3], 10, MOJI[6], 0, GuarderLaunch[5] == 1 ? 10 : 0, SRCCOPY);
+    BitBlt(Canvas(), 190, 25, 110 - GuarderLaunch[LAUNCH_HEAT], 10, MOJI[6], 0, GuarderLaunch[LAUNCH_OVERHEATED] == 1 ? 10 : 0, SRCCOPY);
     DrawBox(Canvas(), 190, 25, 190 + GaugeWidth, 35, PaletteColor(15), false);
     StatusText("SHOOT", 15, 15, 125, 22);
   }

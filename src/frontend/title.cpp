@@ -23,18 +23,18 @@ void BeginMenuFrame() {
 
 int MenuCursorMove(int last) {
   int d = 0;
-  if (ButtonPressed(2)) {
-    ButtonPrev[2] = 1;
+  if (ButtonPressed(BUTTON_DOWN)) {
+    ButtonPrev[BUTTON_DOWN] = 1;
     d = 1;
   }
-  if (ButtonPressed(8)) {  // up wins when both are new
-    ButtonPrev[8] = 1;
+  if (ButtonPressed(BUTTON_UP)) {  // up wins when both are new
+    ButtonPrev[BUTTON_UP] = 1;
     d = -1;
   }
   return (MenuCursor + d < 0 || MenuCursor + d > last) ? 0 : d;
 }
 
-bool SavedGameValid() { return Settings[15] >= 1 && Settings[15] <= 6; }
+bool SavedGameValid() { return Settings[SETTING_SAVED_STAGE] >= 1 && Settings[SETTING_SAVED_STAGE] <= 6; }
 
 bool ClearRecordIncludes(Integer code, int difficulty) {
   switch (difficulty) {
@@ -48,7 +48,7 @@ bool ClearRecordIncludes(Integer code, int difficulty) {
 void NewGameValues() {
   ExtendCount = 0;
   Score = 0;
-  Lives = Settings[8];
+  Lives = Settings[SETTING_SHIPS];
   SetGuarderWeapon(1);
   SetShipWeapon(0);
   StageNumber = 1;
@@ -71,9 +71,9 @@ void PaintTitleLayer(int target) {
     DrawText(s, MenuItems[i], 25, colour(15), 220, 260 + 35 * i, 1);
   }
   if (SavedGameValid()) {
-    if (Settings[16] >= 0 && Settings[16] <= 2)
-      BitBlt(s, 410, 298, 70, 20, mask ? MOJIM[3] : MOJI[3], 0, 20 * Settings[16], SRCCOPY);
-    const std::string stage = "STAGE" + NumberText(Settings[15]);
+    if (Settings[SETTING_SAVED_DIFFICULTY] >= 0 && Settings[SETTING_SAVED_DIFFICULTY] <= 2)
+      BitBlt(s, 410, 298, 70, 20, mask ? MOJIM[3] : MOJI[3], 0, 20 * Settings[SETTING_SAVED_DIFFICULTY], SRCCOPY);
+    const std::string stage = "STAGE" + NumberText(Settings[SETTING_SAVED_STAGE]);
     DrawText(s, stage, 20, colour(6), 312, 300, 1);
     DrawText(s, stage, 20, colour(14), 310, 298, 1);
   }
@@ -88,7 +88,7 @@ void PaintTitleLayer(int target) {
 void SetUpTitle() {
   PlayMusic(0);
   StageNumber = 0;
-  PlayerState = 0;
+  PlayerState = SHIP_FLYING;
   SpecialMode = 0;
   ClearSharedCounters();
   for (int i = 0; i <= 2; ++i) ClearSurface(MASTER[i]);
@@ -97,7 +97,7 @@ void SetUpTitle() {
   static const char* const LABELS[7] = {"START", "LOAD", "EXTRA", "MUSIC", "OPTION", "END", "EVENT SELECT"};
   for (int i = 0; i < 7; ++i) MenuItems[i] = LABELS[i];
   // A row that cannot be chosen reads "------". A saved stage outside 1..6 is no saved game.
-  const bool disabled[4] = {false, !SavedGameValid(), Settings[10] < 10, Settings[11] < 10};
+  const bool disabled[4] = {false, !SavedGameValid(), Settings[SETTING_GAME_CLEARED] < 10, Settings[SETTING_EXTRA_CLEARED] < 10};
   for (int i = 1; i <= 3; ++i) {
     if (!disabled[i]) continue;
     MenuItems[i] = "------";
@@ -108,8 +108,8 @@ void SetUpTitle() {
   MenuBar.enabled[MENU_OOMENU] = MenuBar.enabled[MENU_OP1] = MenuBar.enabled[MENU_WAITSET] = true;
   MenuBar.enabledMusic = MenuBar.enabledSound = true;
   MenuBar.enabled[MENU_RSET] = false;
-  SceneVars[SCENE_TITLE_LAST_ROW] = TestSwitches[7] == -1 ? 6 : 5;
-  SetupStage(12, 0);
+  SceneVars[SCENE_TITLE_LAST_ROW] = TestSwitches[SWITCH_TEST_MODE] == -1 ? 6 : 5;
+  SetupStage(STAGE_MENU_BACKDROP, 0);
   PaintTitleLayer(1);
   PaintTitleLayer(2);
   ScreenCounters[0] = 1;
@@ -136,11 +136,11 @@ void StartDemoPlay() {
 }
 
 void Confirm() {
-  ButtonPrev[10] = 1;
+  ButtonPrev[BUTTON_SHOT] = 1;
   PlaySoundEffect(15);
-  PresentEffect(0);
+  PresentEffect(EFFECT_FADE_TO_BLACK);
   ScreenCounters[0] = 0;
-  if (TestSwitches[7] == 0)
+  if (TestSwitches[SWITCH_TEST_MODE] == 0)
     MenuBar.enabled[MENU_OP1] = MenuBar.enabled[MENU_WAITSET] = MenuBar.enabled[MENU_OOMENU] = false;
   MenuBar.enabled[MENU_RSET] = true;
   ClearSharedCounters();
@@ -154,9 +154,9 @@ void Confirm() {
         GameMode = MODE_STAGE_SELECT;
         PendingCommand = 0;
       } else if (MenuCursor == 1) {
-        Settings[0] = Settings[16];
-        StageNumber = Settings[15];
-        Difficulty = Settings[0];
+        Settings[SETTING_DIFFICULTY] = Settings[SETTING_SAVED_DIFFICULTY];
+        StageNumber = Settings[SETTING_SAVED_STAGE];
+        Difficulty = Settings[SETTING_DIFFICULTY];
         SyncMenuChecks();
         GameMode = MODE_EVENT_LOADED;
         SpecialMode = 0;
@@ -192,22 +192,22 @@ void RunTitle() {
   BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);
   DrawCursorShip(130, 220 + 35 * MenuCursor);
 
-  if (PendingCommand == CMD_SPECIAL && PendingCommandArg == 15 && Settings[10] != 0 &&
-      Settings[11] != 0 && SpecialMode == 0) {
+  if (PendingCommand == CMD_SPECIAL && PendingCommandArg == 15 && Settings[SETTING_GAME_CLEARED] != 0 &&
+      Settings[SETTING_EXTRA_CLEARED] != 0 && SpecialMode == 0) {
     PlaySoundEffect(15);
     SpecialMode = 1;
     PendingCommand = PendingCommandArg = 0;
   }
 
   const bool selectable = MenuCursor >= 0 && MenuCursor <= 6 && SceneVars[SCENE_TITLE_ROW_OFF + MenuCursor] == 0.0;
-  if (ButtonPressed(10) && selectable) Confirm();
-  ButtonPrev[2] = ButtonNow[2];
-  ButtonPrev[8] = ButtonNow[8];
-  ButtonPrev[10] = ButtonNow[10];
+  if (ButtonPressed(BUTTON_SHOT) && selectable) Confirm();
+  ButtonPrev[BUTTON_DOWN] = ButtonNow[BUTTON_DOWN];
+  ButtonPrev[BUTTON_UP] = ButtonNow[BUTTON_UP];
+  ButtonPrev[BUTTON_SHOT] = ButtonNow[BUTTON_SHOT];
 
   // Ten idle seconds: the attract sequence, demo play of stages 1, 2, 3, then the opening.
   if (++ScreenCounters[1] > 300) {
-    PresentEffect(0);
+    PresentEffect(EFFECT_FADE_TO_BLACK);
     ScreenCounters[1] = 0;
     if (DemoButtons[2] != 0) {
       StartDemoPlay();

@@ -20,6 +20,7 @@
 #include "host/gamepad.h"
 #include "host/menu_bar.h"
 #include "utf8.h"
+#include "virtual_keys.h"
 
 namespace {
 
@@ -45,20 +46,20 @@ int VirtualKeyOf(const SDL_Keysym& key) {
   if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9)
     return '1' + (key.scancode - SDL_SCANCODE_1);
   if (key.scancode == SDL_SCANCODE_0) return '0';
-  if (sym >= SDLK_F1 && sym <= SDLK_F12) return 112 + (sym - SDLK_F1);
+  if (sym >= SDLK_F1 && sym <= SDLK_F12) return VK_F1 + (sym - SDLK_F1);
   switch (sym) {
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
-    case SDLK_LCTRL: case SDLK_RCTRL: return 17;
-    case SDLK_LALT: case SDLK_RALT: return 18;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_TAB: return 9;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
-    case SDLK_SPACE: return 32;
-    case SDLK_BACKSPACE: return 8;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_BACKSPACE: return VK_BACK;
     default: return 0;
   }
 }
@@ -613,7 +614,7 @@ class SdlHost final : public Host {
         if (code == 0) return false;
         NoteModifierDown(e.key.keysym.scancode);
         // Esc closes an open menu, as it does in any window; the game does not see it.
-        if (code == 27 && menu_.Close()) {
+        if (code == VK_ESCAPE && menu_.Close()) {
           ShowWindowPicture();
           return false;
         }

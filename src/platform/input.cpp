@@ -52,7 +52,7 @@ void InitJoystick(Long margin) {
 
 void UpdateJoystickButtons() {
   for (int i = 0; i <= 3; ++i) {
-    const Integer s = Settings[17 + i];
+    const Integer s = Settings[SETTING_JOY_BUTTONS + i];
     if (s < 0) continue;  // a negative slot leaves the mask as it was
     // Button numbers above 31 name no bit of the reading; they map to no button.
     JoyButtonMask[i + 1] = (s == 0 || s > 31) ? 0 : static_cast<Long>(1u << (s - 1));
@@ -87,15 +87,15 @@ void PollInput() {
   if (KeyDownForPoll(KeyCodes[3])) KeyLatch[3] = 8;  // G-SHOOT and PAUSE share one latch
   KeysDownSincePoll.reset();
 
-  if (StickX == -1) ButtonNow[4] = 1;
-  if (StickX == 1) ButtonNow[6] = 1;
-  if (StickY == -1) ButtonNow[8] = 1;
-  if (StickY == 1) ButtonNow[2] = 1;
+  if (StickX == -1) ButtonNow[BUTTON_LEFT] = 1;
+  if (StickX == 1) ButtonNow[BUTTON_RIGHT] = 1;
+  if (StickY == -1) ButtonNow[BUTTON_UP] = 1;
+  if (StickY == 1) ButtonNow[BUTTON_DOWN] = 1;
 
-  if (KeyLatch[1] == 1 || (JoyButtonMask[1] & JoyButtons) != 0) ButtonNow[10] = 1;
-  if (KeyLatch[2] == 2 || (JoyButtonMask[2] & JoyButtons) != 0) ButtonNow[9] = 1;
-  if (KeyLatch[3] == 4 || (JoyButtonMask[3] & JoyButtons) != 0) ButtonNow[12] = 1;
-  if (KeyLatch[3] == 8 || (JoyButtonMask[4] & JoyButtons) != 0) ButtonNow[11] = 1;
+  if (KeyLatch[1] == 1 || (JoyButtonMask[1] & JoyButtons) != 0) ButtonNow[BUTTON_SHOT] = 1;
+  if (KeyLatch[2] == 2 || (JoyButtonMask[2] & JoyButtons) != 0) ButtonNow[BUTTON_GUARDER] = 1;
+  if (KeyLatch[3] == 4 || (JoyButtonMask[3] & JoyButtons) != 0) ButtonNow[BUTTON_G_SHOOT] = 1;
+  if (KeyLatch[3] == 8 || (JoyButtonMask[4] & JoyButtons) != 0) ButtonNow[BUTTON_PAUSE] = 1;
   if (ExtraButtonSource != nullptr) ExtraButtonSource();
 }
 
@@ -108,24 +108,24 @@ struct KeyCommand {
   Long value;
 };
 constexpr KeyCommand KEY_COMMANDS[] = {
-    //  key          arg?   value
-    {87, true, 4},              // W  wide
-    {66, true, 6},              // B  bound
-    {86, true, 1},              // V  vulcan
-    {70, true, 3},              // F  fire
-    {83, true, 2},              // S  spread
-    {82, true, 5},              // R  ring
-    {68, true, 7},              // D  split
-    {76, true, 8},              // L  laser
-    {69, false, CMD_SHIP_WEAPON},     // E
-    {78, false, CMD_GUARDER_WEAPON},  // N
+    //  key      arg?   value
+    {'W', true, 4},  // W  wide
+    {'B', true, 6},  // B  bound
+    {'V', true, 1},  // V  vulcan
+    {'F', true, 3},  // F  fire
+    {'S', true, 2},  // S  spread
+    {'R', true, 5},  // R  ring
+    {'D', true, 7},  // D  split
+    {'L', true, 8},  // L  laser
+    {'E', false, CMD_SHIP_WEAPON},     // E
+    {'N', false, CMD_GUARDER_WEAPON},  // N
     {VK_F1, false, CMD_TITLE},
     {VK_ESCAPE, false, CMD_QUIT},
     {VK_F2, false, CMD_SCREEN},
     {VK_TAB, false, CMD_CURSOR},
     {VK_F11, false, CMD_STAGE_SELECT},
-    {77, true, 15},             // M  (with Y: the special mode)
-    {89, false, CMD_SPECIAL},   // Y
+    {'M', true, 15},  // M  (with Y: the special mode)
+    {'Y', false, CMD_SPECIAL},   // Y
 };
 
 const KeyCommand* FindKeyCommand(Long key) {

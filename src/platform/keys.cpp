@@ -54,7 +54,7 @@ bool KeyIsCommand(Long key) {
     case 'E': case 'N':  // held in pause with a weapon letter, they trade a ship for a weapon
       return true;
     case 'M': case 'Y':  // the title's special mode, once both games have been cleared
-      return Settings[10] != 0 && Settings[11] != 0 && SpecialMode == 0;
+      return Settings[SETTING_GAME_CLEARED] != 0 && Settings[SETTING_EXTRA_CLEARED] != 0 && SpecialMode == 0;
     default:
       return false;
   }

@@ -6,9 +6,20 @@
 #include <string>
 
 #include "types.h"
+#include "virtual_keys.h"
 
 // --- input ---
-// Logical buttons: 2 down, 4 left, 6 right, 8 up, 9 GUARDER, 10 SHOT, 11 PAUSE, 12 G-SHOOT.
+// Logical buttons, by their numbers in the button tables (the directions as on a keypad).
+enum LogicalButton : int {
+  BUTTON_DOWN = 2,
+  BUTTON_LEFT = 4,
+  BUTTON_RIGHT = 6,
+  BUTTON_UP = 8,
+  BUTTON_GUARDER = 9,
+  BUTTON_SHOT = 10,
+  BUTTON_PAUSE = 11,
+  BUTTON_G_SHOOT = 12,
+};
 extern Integer ButtonNow[16];   // rebuilt by PollInput
 extern Integer ButtonPrev[16];  // written only by the screens (press = Now 1 while Prev 0)
 // The one key table of the logical buttons, for the keyboard and for recorded key messages alike:
@@ -45,12 +56,6 @@ extern std::bitset<256> KeysDownSincePoll;
 void SetKeyHeld(Long key, bool held);
 void ReleaseAllKeys();
 
-// Windows virtual-key numbers used by the game.
-enum VirtualKey : Long {
-  VK_TAB = 9, VK_SHIFT = 16, VK_ESCAPE = 27,
-  VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
-  VK_F1 = 112, VK_F2 = 113, VK_F11 = 122,
-};
 // The last key that went down (not an auto-repeat of a held key); 0 once the screen that waits
 // for a key has taken it. The SETTINGS screen reads it to learn a new key.
 extern Long FreshKeyDown;
@@ -61,7 +66,7 @@ enum KeySlot : int {
   KEY_SLOT_UP = 4, KEY_SLOT_DOWN = 5, KEY_SLOT_LEFT = 6, KEY_SLOT_RIGHT = 7,
 };
 //                                       SHOT GUARDER G-SHOOT PAUSE     up     down     left     right
-constexpr Long DEFAULT_KEY_CODES[8] = {90, 88, 67, VK_SHIFT, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
+constexpr Long DEFAULT_KEY_CODES[8] = {'Z', 'X', 'C', VK_SHIFT, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
 // The name of a key as the player reads it ("Z", "UP", "SHIFT", "F3").
 std::string KeyName(Long key);
 // The key of a name (any case); 0 for a name the game does not know.
@@ -96,6 +101,9 @@ void KeepPrefsAsStart();
 void ApplyPrefs();
 // Writes prefs.ini when the player changed something this run (never for a one-run option).
 void SavePrefs();
+// LoadPrefs has run: before that there is nothing of the player's to save. Kept with the game
+// state like SettingsReady, so a reset game (a test) never writes the real data folder's file.
+extern bool PrefsRead;
 // The text prefs.ini would hold for these values, keeping what `old` has besides them.
 std::string PrefsText(const std::string& old);
 
@@ -122,6 +130,24 @@ enum PlatformSceneSlot : int { SCENE_START_MARK = 5 };
 extern Integer Difficulty;  // 0 EXPERT, 1 HARD, 2 NORMAL (settings slot 0)
 // EXPERT or HARD: the enemies' harder values apply.
 inline bool HardOrExpert() { return Difficulty <= DIFFICULTY_HARD; }
+// The slots of the settings record, at the places data.dat keeps them.
+enum SettingSlot : int {
+  SETTING_DIFFICULTY = 0,        // 0 EXPERT, 1 HARD, 2 NORMAL
+  SETTING_FRAME_WAIT = 1,        // the least time of a frame, ms
+  SETTING_MUSIC_OFF = 2,         // 0 music on, 1 off
+  SETTING_SOUND_OFF = 3,         // 0 sound effects on, 1 off
+  SETTING_SCENES_SKIPPED = 4,    // 0 event scenes shown, 1 skipped
+  SETTING_GUARDERS_FREE = 5,     // 0 guarders held in place while shooting, 1 not
+  SETTING_SCREEN = 6,            // 0 full screen, 1 window
+  SETTING_CURSOR = 7,            // the cursor flag
+  SETTING_SHIPS = 8,             // ships at the start of a game
+  SETTING_GAME_CLEARED = 10,     // the game's clear record (10 and up: cleared; by difficulties)
+  SETTING_EXTRA_CLEARED = 11,    // the extra stage's clear record, the same way
+  SETTING_WINDOW_SCALE = 12,     // 1..3; 0 not chosen yet
+  SETTING_SAVED_STAGE = 15,      // the saved game's stage, 1..6 (other values: no saved game)
+  SETTING_SAVED_DIFFICULTY = 16, // the saved game's difficulty
+  SETTING_JOY_BUTTONS = 17,      // 17..20: the pad's buttons for SHOT, GUARDER, G-SHOOT, PAUSE
+};
 extern Integer Settings[21];
 extern Integer SettingsFileImage[21];
 // Settings as InitGame left them (read and repaired): a slot still equal at exit is saved as read.

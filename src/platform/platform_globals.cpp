@@ -4,7 +4,8 @@
 #include "shell/game_state.h"
 
 Integer ButtonNow[16], ButtonPrev[16];
-Long KeyCodes[8] = {90, 88, 67, VK_SHIFT, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
+Long KeyCodes[8] = {DEFAULT_KEY_CODES[0], DEFAULT_KEY_CODES[1], DEFAULT_KEY_CODES[2], DEFAULT_KEY_CODES[3],
+                    DEFAULT_KEY_CODES[4], DEFAULT_KEY_CODES[5], DEFAULT_KEY_CODES[6], DEFAULT_KEY_CODES[7]};
 Long FreshKeyDown;
 Integer MusicVolume = 10, EffectVolume = 10;
 bool FillScreen = false;
@@ -27,6 +28,7 @@ Integer Settings[21];
 Integer SettingsFileImage[21];
 Integer SettingsAtStart[21];
 bool SettingsReady = false;
+bool PrefsRead = false;
 Integer Difficulty;
 
 void VisitPlatformState(StateVisitor& v) {
@@ -51,5 +53,6 @@ void VisitPlatformState(StateVisitor& v) {
   v(SettingsFileImage);
   v(SettingsAtStart);
   v(SettingsReady);
+  v(PrefsRead);
   v(Difficulty);
 }

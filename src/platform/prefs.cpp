@@ -46,7 +46,6 @@ Prefs Loaded;         // as read and repaired at start (the defaults when there 
 Prefs AtStart;        // what the run began with: unchanged at exit means nothing to write
 std::string OldText;  // the file as read, kept so that the rewrite keeps what we do not know
 bool Unreadable = false;
-bool PrefsRead = false;  // LoadPrefs has run: before that there is nothing of the player's to save
 
 Prefs Defaults() {
   Prefs p;

@@ -51,8 +51,8 @@ void SaveSettings() {
   // A run with options meant for that run alone (a difficulty, a stage, test switches, the pilot)
   // has not been the player's: it leaves the file as it found it.
   if (SettingsForOneRun) return;
-  Settings[0] = Difficulty;
-  Settings[1] = FrameWait;
+  Settings[SETTING_DIFFICULTY] = Difficulty;
+  Settings[SETTING_FRAME_WAIT] = FrameWait;
   // A slot the run did not change goes back as it was read: the start-up's repairs make a file
   // usable for this run, and are no reason to overwrite what the file holds.
   for (int i = 0; i < 21; ++i)
@@ -120,11 +120,11 @@ void InitGame() {
   }
 
   for (int i = 0; i <= 3; ++i)
-    if (Settings[17 + i] == 0) Settings[17 + i] = static_cast<Integer>(i + 1);
-  if (Settings[8] < 2) Settings[8] = 2;
+    if (Settings[SETTING_JOY_BUTTONS + i] == 0) Settings[SETTING_JOY_BUTTONS + i] = static_cast<Integer>(i + 1);
+  if (Settings[SETTING_SHIPS] < 2) Settings[SETTING_SHIPS] = 2;
 
-  FrameWait = Settings[1];
-  Difficulty = Settings[0];
+  FrameWait = Settings[SETTING_FRAME_WAIT];
+  Difficulty = Settings[SETTING_DIFFICULTY];
   for (int i = 0; i < 21; ++i) SettingsAtStart[i] = Settings[i];
   SetCaption("ORVANTE ZURAR:" + NumberText(FrameWait) + " fps");
   UpdateJoystickButtons();

@@ -25,7 +25,7 @@ void StartMusic() { TheHost->MidiPlay(); }
 
 void PlayMusic(Integer n) {
   CloseMusic();
-  if (Settings[2] != 0) return;  // music off: the tune is only stopped
+  if (Settings[SETTING_MUSIC_OFF] != 0) return;  // music off: the tune is only stopped
   bool loops = true;
   for (const TuneEntry& t : MUSIC_TABLE) {
     if (t.number != n) continue;
@@ -50,7 +50,7 @@ void RestartMusicIfStopped() {
 void PlayWave(const std::string& file) { TheHost->PlayWave(DataPath(file)); }
 
 void PlaySoundEffect(Integer n) {
-  if (Settings[3] == 1) n = 0;
+  if (Settings[SETTING_SOUND_OFF] == 1) n = 0;
   if (SoundHoldFrames != 0) return;
   for (Integer s : SOUNDS) {
     if (s != n) continue;

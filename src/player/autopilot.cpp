@@ -87,12 +87,12 @@ const EnemySlot* ChooseTarget() {
 
 void AutopilotButtons() {
   if (GameMode == MODE_EVENT || GameMode == MODE_EVENT_LOADED || GameMode == MODE_SCENE) {
-    ButtonNow[10] = FramesRun % 40 == 0 ? 1 : 0;
+    ButtonNow[BUTTON_SHOT] = FramesRun % 40 == 0 ? 1 : 0;
     return;
   }
-  if (GameMode != MODE_STAGE || DemoPlay == TRUE_VALUE || PlayerState != 0) return;
-  for (int b : {2, 4, 6, 8, 12}) ButtonNow[b] = 0;
-  ButtonNow[10] = 1;
+  if (GameMode != MODE_STAGE || DemoPlay == TRUE_VALUE || PlayerState != SHIP_FLYING) return;
+  for (int b : {BUTTON_DOWN, BUTTON_LEFT, BUTTON_RIGHT, BUTTON_UP, BUTTON_G_SHOOT}) ButtonNow[b] = 0;
+  ButtonNow[BUTTON_SHOT] = 1;
 
   const EnemySlot* target = ChooseTarget();
   double wantY = 224 - 16, wantX = 112;
@@ -103,9 +103,9 @@ void AutopilotButtons() {
     wantX = std::clamp(tx - 160, 32.0, 136.0);
     // A target the ship's guns cannot reach (behind it): the guarders go hunting.
     const bool behind = tx < PlayerX + 24;
-    if ((behind || target->isBoss == -1) && GuarderLaunch[0] == 0 && GuarderLaunch[5] == 0 &&
+    if ((behind || target->isBoss == -1) && GuarderLaunch[LAUNCH_PHASE] == LAUNCH_DOCKED && GuarderLaunch[LAUNCH_OVERHEATED] == 0 &&
         FrameCounter % 4 == 0)
-      ButtonNow[12] = 1;
+      ButtonNow[BUTTON_G_SHOOT] = 1;
   }
 
   int vertical = Dodge();
@@ -122,8 +122,8 @@ void AutopilotButtons() {
       if (dy < -6 && !TerrainAhead(-16, 24)) vertical = -1;
     }
   }
-  if (vertical > 0) ButtonNow[2] = 1;
-  if (vertical < 0) ButtonNow[8] = 1;
-  if (PlayerX < wantX - 8 && !TerrainAhead(0, 40)) ButtonNow[6] = 1;
-  if (PlayerX > wantX + 8) ButtonNow[4] = 1;
+  if (vertical > 0) ButtonNow[BUTTON_DOWN] = 1;
+  if (vertical < 0) ButtonNow[BUTTON_UP] = 1;
+  if (PlayerX < wantX - 8 && !TerrainAhead(0, 40)) ButtonNow[BUTTON_RIGHT] = 1;
+  if (PlayerX > wantX + 8) ButtonNow[BUTTON_LEFT] = 1;
 }

@@ -20,6 +20,15 @@ enum PlayerScriptSlot : int {
 extern double PlayerX, PlayerY;        // top left of the 48x32 ship
 extern double PlayerDirX, PlayerDirY;  // steering this frame, -1/0/+1
 extern Integer PlayerBank;             // ship sheet row: 0 level, 1 down, 2 up
+// What the ship is doing; the numbers are the game's own (a loaded or replayed state holds them).
+enum PlayerStateValue : Integer {
+  SHIP_FLYING = 0,          // under the player's control
+  SHIP_RETURNING_LEFT = 1,  // back after a loss in place, flying in from the left
+  SHIP_RETURNING_UP = 2,    // the same in a stage that scrolls upwards, rising from below
+  SHIP_LOST = 3,            // struck: the field stands still until the stage restarts
+  SHIP_LOST_IN_PLACE = 4,   // struck with the in-place respawn switch: the field runs on
+  SHIP_STAFF_ROLL = 8,      // flown by the staff-roll run
+};
 extern Integer PlayerState;
 extern Integer PlayerInvulnerable;     // -1 while nothing can hit the ship
 extern double PlayerHitLeft, PlayerHitTop, PlayerHitRight, PlayerHitBottom;
@@ -30,7 +39,21 @@ extern Integer GuarderSwing[3];
 extern double GuarderOffsetX[3], GuarderOffsetY[3];
 extern double GuarderX[3], GuarderY[3];
 extern Integer GuarderFrame[3];
-extern Integer GuarderLaunch[6];  // element 0: 0 while the guarders are docked
+// The guarders' launch (G-SHOOT), element by element; element 4 is not used.
+enum GuarderLaunchElement : int {
+  LAUNCH_PHASE = 0,       // one of the phases below
+  LAUNCH_HOME_UPPER = 1,  // 1 once the upper guarder is back on its dock (the lower: one on)
+  LAUNCH_HOME_LOWER = 2,
+  LAUNCH_HEAT = 3,        // the heat gauge, in pixels of its bar
+  LAUNCH_OVERHEATED = 5,  // 1 once the gauge filled: no launch until it has cooled to 0
+};
+enum GuarderLaunchPhase : Integer {
+  LAUNCH_DOCKED = 0,     // the guarders fly with the ship
+  LAUNCH_GOING_OUT = 1,  // thrown forward
+  LAUNCH_HUNTING = 2,    // each steering for the nearest enemy
+  LAUNCH_RETURNING = 3,  // flying home to their docks
+};
+extern Integer GuarderLaunch[6];
 
 extern Integer ShipWeapon;              // 0..7
 extern Integer GuarderWeapon;           // 1..8

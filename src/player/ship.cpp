@@ -41,7 +41,7 @@ void LayOutGuarders() {
 }
 
 void EndDemo() {
-  PresentEffect(0);
+  PresentEffect(EFFECT_FADE_TO_BLACK);
   ScreenCounters[0] = 0;
   GameMode = MODE_TITLE;
 }
@@ -49,14 +49,14 @@ void EndDemo() {
 void Fly() {
   const bool demo = DemoPlay == TRUE_VALUE;
   if (!demo) {
-    PlayerDirX = (ButtonNow[6] >= 1 ? 1 : 0) - (ButtonNow[4] >= 1 ? 1 : 0);
-    PlayerDirY = (ButtonNow[2] >= 1 ? 1 : 0) - (ButtonNow[8] >= 1 ? 1 : 0);
+    PlayerDirX = (ButtonNow[BUTTON_RIGHT] >= 1 ? 1 : 0) - (ButtonNow[BUTTON_LEFT] >= 1 ? 1 : 0);
+    PlayerDirY = (ButtonNow[BUTTON_DOWN] >= 1 ? 1 : 0) - (ButtonNow[BUTTON_UP] >= 1 ? 1 : 0);
   }
   PlayerBank = PlayerDirY > 0 ? 1 : (PlayerDirY < 0 ? 2 : 0);
 
   // The guarders swing against the direction of flight unless something holds them.
-  const bool held = ScreenCounters[3] == 1 || GuarderLaunch[0] != 0 ||
-                    (ButtonNow[10] > 0 && Settings[5] == 0);
+  const bool held = ScreenCounters[3] == 1 || GuarderLaunch[LAUNCH_PHASE] != LAUNCH_DOCKED ||
+                    (ButtonNow[BUTTON_SHOT] > 0 && Settings[SETTING_GUARDERS_FREE] == 0);
   if (!held) {
     for (int i = 0; i <= 1; ++i) {
       if (PlayerDirX > 0 && GuarderSwing[i] > -6) --GuarderSwing[i];
@@ -71,7 +71,7 @@ void Fly() {
   for (int i = 0; i <= 2; ++i)
     if (ScreenCounters[i] < 30) ++ScreenCounters[i];
 
-  if (ButtonPressed(12)) {
+  if (ButtonPressed(BUTTON_G_SHOOT)) {
     if (demo) EndDemo();
     else LaunchOrRecallGuarders();
   }
@@ -81,18 +81,18 @@ void Fly() {
   }
 
   // The gauge cools while the guarders are home: fast while overheated, else every third frame.
-  if (GuarderLaunch[0] == 0 && GuarderLaunch[3] > 0) {
-    if (GuarderLaunch[5] != 0 || FrameCounter % 3 == 0) --GuarderLaunch[3];
-    if (GuarderLaunch[3] <= 0) GuarderLaunch[3] = GuarderLaunch[5] = 0;
+  if (GuarderLaunch[LAUNCH_PHASE] == LAUNCH_DOCKED && GuarderLaunch[LAUNCH_HEAT] > 0) {
+    if (GuarderLaunch[LAUNCH_OVERHEATED] != 0 || FrameCounter % 3 == 0) --GuarderLaunch[LAUNCH_HEAT];
+    if (GuarderLaunch[LAUNCH_HEAT] <= 0) GuarderLaunch[LAUNCH_HEAT] = GuarderLaunch[LAUNCH_OVERHEATED] = 0;
   }
 
-  if (ButtonNow[10] > 0) {
+  if (ButtonNow[BUTTON_SHOT] > 0) {
     if (demo) EndDemo();
     else FireWeapons();
   }
   if (demo && DemoButtons[0] == 1) FireWeapons();
 
-  if (ButtonPressed(9)) {
+  if (ButtonPressed(BUTTON_GUARDER)) {
     if (demo) {
       EndDemo();
     } else {
@@ -106,29 +106,29 @@ void Fly() {
     DemoButtons[1] = 0;
   }
 
-  if (!demo && ButtonPressed(11)) {
-    ButtonPrev[11] = 1;
+  if (!demo && ButtonPressed(BUTTON_PAUSE)) {
+    ButtonPrev[BUTTON_PAUSE] = 1;
     SoundHoldFrames = 0;
     PlaySoundEffect(15);
     GameMode = MODE_PAUSE;
   }
-  ButtonPrev[9] = ButtonNow[9];
-  ButtonPrev[11] = ButtonNow[11];
-  ButtonPrev[12] = ButtonNow[12];
+  ButtonPrev[BUTTON_GUARDER] = ButtonNow[BUTTON_GUARDER];
+  ButtonPrev[BUTTON_PAUSE] = ButtonNow[BUTTON_PAUSE];
+  ButtonPrev[BUTTON_G_SHOOT] = ButtonNow[BUTTON_G_SHOOT];
 }
 
 void Enter() {
-  if (PlayerState == 1) {
+  if (PlayerState == SHIP_RETURNING_LEFT) {
     PlayerX += 8;
     if (PlayerX >= 100) {
       PlayerX = 100;
-      PlayerState = 0;
+      PlayerState = SHIP_FLYING;
     }
   } else {
     PlayerY -= 8;
     if (PlayerY < 320) {
       PlayerY = 320;
-      PlayerState = 0;
+      PlayerState = SHIP_FLYING;
     }
   }
   PlaceGuarders();
@@ -136,26 +136,26 @@ void Enter() {
 
 void WaitAfterLoss() {
   SceneVars[SCENE_LOST_FRAMES] += 1;
-  const bool inPlace = TestSwitches[5] != 0;
+  const bool inPlace = TestSwitches[SWITCH_RESPAWN_IN_PLACE] != 0;
   if (SceneVars[SCENE_LOST_FRAMES] <= (inPlace ? 50 : 100)) return;
   SceneVars[SCENE_LOST_FRAMES] = 0;
   Lives = static_cast<Integer>(Lives - 1);
   if (DemoPlay == TRUE_VALUE) {
     EndDemo();
   } else if (Lives < 0) {
-    PresentEffect(3);
+    PresentEffect(EFFECT_FADE_TO_WHITE);
     ScreenCounters[0] = 0;
     GameMode = MODE_GAME_OVER;
   } else if (!inPlace) {
-    PresentEffect(0);
+    PresentEffect(EFFECT_FADE_TO_BLACK);
     ScreenCounters[0] = 0;
     GameMode = MODE_STAGE_START;
   } else {
-    PlayerState = 1;
+    PlayerState = SHIP_RETURNING_LEFT;
     SceneVars[SCENE_SAFE_FRAMES] = 60;
     // In a stage that scrolls upwards the ship comes back from below.
     if (LayerSpeedX[1] == 0 && LayerSpeedY[1] < 0) {
-      PlayerState = 2;
+      PlayerState = SHIP_RETURNING_UP;
       PlayerX = 224;
       PlayerY = 485;
     }
@@ -208,12 +208,12 @@ void StaffRollRun() {
 
 void UpdatePlayer() {
   switch (PlayerState) {
-    case 0: Fly(); break;
-    case 1:
-    case 2: Enter(); break;
-    case 3:
-    case 4: WaitAfterLoss(); break;
-    case 8: StaffRollRun(); break;
+    case SHIP_FLYING: Fly(); break;
+    case SHIP_RETURNING_LEFT:
+    case SHIP_RETURNING_UP: Enter(); break;
+    case SHIP_LOST:
+    case SHIP_LOST_IN_PLACE: WaitAfterLoss(); break;
+    case SHIP_STAFF_ROLL: StaffRollRun(); break;
     default: break;
   }
   if (SceneVars[SCENE_SAFE_FRAMES] > 0 && PlayerInvulnerable == TRUE_VALUE) {
@@ -230,18 +230,18 @@ void UpdatePlayer() {
 
 void PlayerHit() {
   ++ShipsLost;
-  const bool inPlace = TestSwitches[5] != 0;
+  const bool inPlace = TestSwitches[SWITCH_RESPAWN_IN_PLACE] != 0;
   if (!(inPlace && Lives != 0)) PlayMusic(0);
   PlaySoundEffect(3);
   SpawnBlast(0, 3, 0, 0);
   SoundHoldFrames = 50;
   PlayerInvulnerable = TRUE_VALUE;
   if (!inPlace) {
-    PlayerState = 3;
+    PlayerState = SHIP_LOST;
     PlayerY = 550;  // out of sight until the stage restarts
     SceneVars[SCENE_CLOCK_HOLD] = 1.0;
   } else {
-    PlayerState = 4;
+    PlayerState = SHIP_LOST_IN_PLACE;
     PlayerX = -100;
     PlayerY = 224;
     PlaceGuarders();

@@ -204,7 +204,7 @@ void FireWeapons() {
       } else {
         SpawnPlayerShot(static_cast<Integer>(ShipWeapon + 10), 0);
       }
-    } else if (GuarderLaunch[0] == 0) {
+    } else if (GuarderLaunch[LAUNCH_PHASE] == LAUNCH_DOCKED) {
       const Integer g = static_cast<Integer>(i - 1);
       if (GuarderWeapon == 4) {
         for (Integer j = 0; j <= 4; ++j) SpawnPlayerShot(static_cast<Integer>(20 + j), g);
@@ -216,13 +216,13 @@ void FireWeapons() {
 }
 
 void LaunchOrRecallGuarders() {
-  if (GuarderLaunch[0] == 0 && GuarderLaunch[5] == 0) {
-    GuarderLaunch[0] = 1;
-    GuarderLaunch[1] = GuarderLaunch[2] = 0;
+  if (GuarderLaunch[LAUNCH_PHASE] == LAUNCH_DOCKED && GuarderLaunch[LAUNCH_OVERHEATED] == 0) {
+    GuarderLaunch[LAUNCH_PHASE] = LAUNCH_GOING_OUT;
+    GuarderLaunch[LAUNCH_HOME_UPPER] = GuarderLaunch[LAUNCH_HOME_LOWER] = 0;
     SpawnPlayerShot(60, 0);
     SpawnPlayerShot(60, 1);
-  } else if (GuarderLaunch[0] == 1 || GuarderLaunch[0] == 2) {
-    GuarderLaunch[0] = 3;
+  } else if (GuarderLaunch[LAUNCH_PHASE] == LAUNCH_GOING_OUT || GuarderLaunch[LAUNCH_PHASE] == LAUNCH_HUNTING) {
+    GuarderLaunch[LAUNCH_PHASE] = LAUNCH_RETURNING;
   }
 }
 
@@ -308,17 +308,17 @@ double CentreY(const EnemySlot& e) { return e.y + e.height / 2; }
 // swallows enemy shots on its way.
 void MoveGuarderBody(Integer slot, PlayerShot& p) {
   const int g = p.counters[2] == 1 ? 1 : 0;
-  Integer& phase = GuarderLaunch[0];
+  Integer& phase = GuarderLaunch[LAUNCH_PHASE];
   if (p.counters[9] == 0) SpawnBlast(slot, 25, 0, 2);
-  if (phase == 1) {
+  if (phase == LAUNCH_GOING_OUT) {
     p.x += p.vx;
     p.y += p.vy;
     if (++p.counters[6] > 3) {
-      phase = 2;
+      phase = LAUNCH_HUNTING;
       p.counters[6] = 0;
     }
   }
-  if (phase == 2) {
+  if (phase == LAUNCH_HUNTING) {
     if (p.counters[7] == 0) {
       double limit = 9999;
       const double cx = nearest(p.x + 12), cy = nearest(p.y + 12);
@@ -346,8 +346,8 @@ void MoveGuarderBody(Integer slot, PlayerShot& p) {
     p.x += p.vx;
     p.y += p.vy;
   }
-  if (phase == 3) {
-    if (GuarderLaunch[g + 1] == 1) {
+  if (phase == LAUNCH_RETURNING) {
+    if (GuarderLaunch[LAUNCH_HOME_UPPER + g] == 1) {
       p.x = GuarderX[g];
       p.y = GuarderY[g];
     } else {
@@ -358,21 +358,21 @@ void MoveGuarderBody(Integer slot, PlayerShot& p) {
       p.y += p.vy;
       if (p.x + 2 < GuarderX[g] + 36 && p.x + 22 > GuarderX[g] + 12 && p.y + 2 < GuarderY[g] + 36 &&
           p.y + 22 > GuarderY[g] + 12) {
-        GuarderLaunch[g + 1] = 1;
+        GuarderLaunch[LAUNCH_HOME_UPPER + g] = 1;
         p.counters[9] = 1;
       }
     }
-    if (GuarderLaunch[1] == 1 && GuarderLaunch[2] == 1) {
+    if (GuarderLaunch[LAUNCH_HOME_UPPER] == 1 && GuarderLaunch[LAUNCH_HOME_LOWER] == 1) {
       FreeShot(PlayerShots[49]);
       FreeShot(PlayerShots[50]);
-      phase = 0;
+      phase = LAUNCH_DOCKED;
     }
   }
-  if (phase == 1 || phase == 2) {
-    if (++GuarderLaunch[3] > GaugeWidth) {
-      GuarderLaunch[3] = GaugeWidth;
-      phase = 3;
-      GuarderLaunch[5] = 1;
+  if (phase == LAUNCH_GOING_OUT || phase == LAUNCH_HUNTING) {
+    if (++GuarderLaunch[LAUNCH_HEAT] > GaugeWidth) {
+      GuarderLaunch[LAUNCH_HEAT] = GaugeWidth;
+      phase = LAUNCH_RETURNING;
+      GuarderLaunch[LAUNCH_OVERHEATED] = 1;
     }
   }
   for (int i = 0; i <= LAST_ENEMY_SHOT_SLOT; ++i) {

@@ -101,7 +101,7 @@ void DrawStarfield(Surface& s) {
   // The direction index stays inside the table whatever a script left in it.
   const int direction = std::clamp<int>(LayerSpeedX[3], 0, CountOf(StarAngles) - 1);
   const double a = StarAngles[direction] * 3.14159265358979 / 180;
-  const bool moving = PlayerState != 3 &&
+  const bool moving = PlayerState != SHIP_LOST &&
                       (GameMode == MODE_STAGE || GameMode == MODE_TITLE || GameMode == MODE_OPENING ||
                        GameMode == MODE_EVENT || GameMode == MODE_OPTIONS);
   for (int i = 0; i < STARS_SHOWN; ++i) {
@@ -198,16 +198,16 @@ void ComposeBackdrop(Integer stage, bool clearFirst) {
         hitMapDone = BackAndFront(hitMap);
       }
       break;
-    case 12:
+    case STAGE_MENU_BACKDROP:
       if (SpecialMode != 0) DrawBox(Canvas(), 0, 0, 480, 480, PaletteColor(1), true);
       else DrawStarfield(Canvas());
       OverlayBlackKey(0, 0, X[1], Y[1]);
       break;
-    case 13:
+    case STAGE_STAFF_ROLL:
       DrawStarfield(Canvas());
       OverlayBlackKey(0, LayerMapRow[1], 0, 0);
       break;
-    case 14:
+    case STAGE_PROLOGUE:
       BitBlt(Canvas(), 0, 0, 544, 544, MASTER[0], 0, 0, SRCCOPY);
       OverlayBlackKey(0, LayerMapRow[1], 0, 0);
       break;

@@ -50,10 +50,10 @@ void DrawEnemies() {
         }
         if (e.solid == -1) BitBlt(HATBG, x, y, e.width, e.height, *mask, sx, sy, SRCCOPY);
       }
-      if (TestSwitches[1] == -1 && e.intangible == 0)
+      if (TestSwitches[SWITCH_HIT_BOXES] == -1 && e.intangible == 0)
         OutlineBox(e.x + e.hitLeft, e.y + e.hitTop, e.x + e.hitRight, e.y + e.hitBottom, 12);
     }
-    if (TestSwitches[2] == -1) {
+    if (TestSwitches[SWITCH_ENEMY_TABLE] == -1) {
       const std::string line = NumberText(n) + ":" + NumberText(e.kind) + ":HP " + NumberText(e.hitPoints);
       DrawText(Canvas(), line, 13, e.active > 0 ? 15 : 8, 0, 50 + 13 * n, 1);
     }
@@ -86,18 +86,18 @@ void DrawShip() {
   const int sy = 32 * PlayerBank;
   const bool a = OddRounded(SceneVars[SCENE_SAFE_FRAMES]) || PlayerInvulnerable != -1;
   const bool b = !(SceneVars[SCENE_SHIP_BLINK] > 0) || OddRounded(SceneVars[SCENE_SHIP_BLINK]);
-  if ((a && b) || PlayerState != 0) {
+  if ((a && b) || PlayerState != SHIP_FLYING) {
     DrawWhiteKey(x, y, 48, 32, PLM, PL, 0, sy);
   } else {
     BitBlt(Canvas(), x, y, 48, 32, PLM, 0, sy, SRCPAINT);  // blinking: the white silhouette
   }
-  if (TestSwitches[1] == -1)
+  if (TestSwitches[SWITCH_HIT_BOXES] == -1)
     OutlineBox(PlayerX + PlayerHitLeft, PlayerY + PlayerHitTop, PlayerX + PlayerHitRight,
                PlayerY + PlayerHitBottom, 12);
 }
 
 void DrawGuarders() {
-  if (GuarderLaunch[0] != 0) return;
+  if (GuarderLaunch[LAUNCH_PHASE] != LAUNCH_DOCKED) return;
   const Surface* mask = Sheet(SHEET_OPTPLM, ScreenCounters[3]);
   const Surface* picture = Sheet(SHEET_OPTPL, ScreenCounters[3]);
   for (int i = 0; i <= 1; ++i) {
@@ -109,7 +109,7 @@ void DrawGuarders() {
       else
         BitBlt(Canvas(), x, y, 24, 24, *mask, sx, sy, SRCPAINT);
     }
-    if (TestSwitches[1] == -1)
+    if (TestSwitches[SWITCH_HIT_BOXES] == -1)
       OutlineBox(GuarderX[i] + GuarderHitLeft, GuarderY[i] + GuarderHitTop,
                  GuarderX[i] + GuarderHitRight, GuarderY[i] + GuarderHitBottom, 14);
   }
@@ -124,7 +124,7 @@ void DrawPlayerShots() {
     if (mask != nullptr && picture != nullptr)
       DrawBlackKey(nearest(p.x), nearest(p.y), p.width, p.height, *mask, *picture,
                    p.spriteColumn * p.width, p.spriteRow * p.height);
-    if (TestSwitches[1] == -1)
+    if (TestSwitches[SWITCH_HIT_BOXES] == -1)
       OutlineBox(p.x + p.hitLeft, p.y + p.hitTop, p.x + p.hitRight, p.y + p.hitBottom, 13);
   }
 }
@@ -138,7 +138,7 @@ void DrawEnemyShots() {
     if (mask != nullptr && picture != nullptr)
       DrawBlackKey(nearest(e.x), nearest(e.y), e.width, e.height, *mask, *picture,
                    e.spriteColumn * e.width + e.sourceX, e.spriteRow * e.height + e.sourceY);
-    if (TestSwitches[1] == -1 && e.intangible == 0)
+    if (TestSwitches[SWITCH_HIT_BOXES] == -1 && e.intangible == 0)
       OutlineBox(e.x + e.hitLeft, e.y + e.hitTop, e.x + e.hitRight, e.y + e.hitBottom, 13);
   }
 }
@@ -162,7 +162,7 @@ void ComposeFrame(Integer present) {
     if (!(SceneVars[SCENE_WHITE_FLASH] > 0)) SceneVars[SCENE_WHITE_FLASH] = 0;
   }
   if (StageNumber > 0) DrawStatus();
-  if (StageNumber == 13) {
+  if (StageNumber == STAGE_STAFF_ROLL) {
     DrawBlackKey(0, LayerMapRow[1], 544, 544, MASTER[2], MASTER[1], 0, 0);
   }
   if (SceneVars[SCENE_CLEAR_BANNER] == 1.0) DrawBlackKey(80, 200, 330, 65, MOJIM[7], MOJI[7], 0, 0);

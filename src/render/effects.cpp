@@ -63,8 +63,8 @@ void Wave(int amplitude, int hold, bool grow, int limit) {
 
 void PresentEffect(int effect) {
   switch (effect) {
-    case 0: GridFade(0, 5, 100); break;
-    case 1:
+    case EFFECT_FADE_TO_BLACK: GridFade(0, 5, 100); break;
+    case EFFECT_WEAVE_IN:
       for (int s = 5; s >= 1; --s) {
         for (int i = 0; i <= 480; i += s) {
           BitBlt(MSCREEN, 0, i, 480, 1, DISPLAY, 0, i, SRCCOPY);
@@ -73,19 +73,19 @@ void PresentEffect(int effect) {
         Show(50);
       }
       break;
-    case 3: GridFade(15, 5, 100); break;
-    case 4:
+    case EFFECT_FADE_TO_WHITE: GridFade(15, 5, 100); break;
+    case EFFECT_SLOW_FADE_TO_BLACK:
       GridFade(0, 20, 100);
       WaitMs(500);
       break;
-    case 5:
+    case EFFECT_GRID_OUT:
       for (int s = 5; s >= 1; --s) {
         GridPass(MSCREEN, s, 0);
         Show(100);
       }
       ClearSurface(MSCREEN);
       break;
-    case 10:
+    case EFFECT_PANEL_BLINDS:
       for (int s = 5; s >= 1; --s) {
         for (int i = 0; i <= 300; i += s) DrawLine(MASTER[1], 0, i, 448, i, PaletteColor(0));
         BitBlt(DISPLAY, 33, 50, 416, 224, MASTER[1], 0, 0, SRCCOPY);
@@ -94,24 +94,24 @@ void PresentEffect(int effect) {
         Show(70);
       }
       break;
-    case 11:
+    case EFFECT_ROWS_IN:
       for (int s = 5; s >= 1; --s) {
         for (int i = 0; i <= 480; i += s) BitBlt(MSCREEN, 0, i, 480, 1, DISPLAY, 0, i, SRCCOPY);
         Show(100);
       }
       break;
-    case 12:
+    case EFFECT_PANEL_WHITE_OUT:
       for (int s = 5; s >= 1; --s) {
         for (int i = 0; i <= 218; i += s) DrawLine(DISPLAY, 31, 51 + i, 450, 51 + i, PaletteColor(15));
         Present();
         Show(100);
       }
       break;
-    case 13:
+    case EFFECT_BLANK:
       ClearSurface(MSCREEN);
       Present();
       break;
-    case 15:
+    case EFFECT_SHAKE:
       PlaySoundEffect(3);
       for (int k = 20; k >= 1; --k) {
         const int offset = (k % 2 == 1) ? 5 : 0;
@@ -126,7 +126,7 @@ void PresentEffect(int effect) {
       BitBlt(MSCREEN, 0, 0, 480, 480, DISPLAY, 0, 0, SRCCOPY);
       RefreshScreen();
       break;
-    case 20:
+    case EFFECT_WAVE_IN_BLINK:
       WaitMs(500);
       Wave(200, 50, false, 0);
       WaitMs(500);
@@ -137,7 +137,7 @@ void PresentEffect(int effect) {
       }
       WaitMs(500);
       break;
-    case 21:
+    case EFFECT_WAVE_OUT:
       WaitMs(500);
       Wave(2, 20, true, 260);
       WaitMs(500);

@@ -82,6 +82,21 @@ Surface& Canvas();
 void ComposeFrame(Integer present);
 
 // --- presentation ---
+// The effects, by the numbers the story's Gnn codes name them with.
+enum PresentationEffectId : int {
+  EFFECT_FADE_TO_BLACK = 0,      // the picture darkens through a grid
+  EFFECT_WEAVE_IN = 1,           // rows and columns of the new picture, coarse to fine
+  EFFECT_FADE_TO_WHITE = 3,      // the grid fade into white
+  EFFECT_SLOW_FADE_TO_BLACK = 4, // a finer grid to black, then half a second's wait
+  EFFECT_GRID_OUT = 5,           // the screen goes out through a grid
+  EFFECT_PANEL_BLINDS = 10,      // the scene panel closes in blinds
+  EFFECT_ROWS_IN = 11,           // the new picture comes in row by row
+  EFFECT_PANEL_WHITE_OUT = 12,   // the scene panel fills with white lines
+  EFFECT_BLANK = 13,             // the screen cleared
+  EFFECT_SHAKE = 15,             // the screen shakes, with an explosion
+  EFFECT_WAVE_IN_BLINK = 20,     // the picture waves in; a small picture (VISU 2) blinks over it
+  EFFECT_WAVE_OUT = 21,          // the picture waves away
+};
 // Shows `DISPLAY` on `MSCREEN` in one of the effects; unknown numbers do nothing.
 void PresentEffect(int effect);
 // Makes the window show MSCREEN (and MESWI when visible) now.

@@ -36,8 +36,16 @@ extern Integer ScreenCounters[4]; // the running screen's step and counters
 // --- shared counters: each element is named (SCENE_..., SCRIPT_...) in the header of the folder
 // whose rules use it; a slot used for two things has two names ---
 extern double SceneVars[21];
-extern Integer TestSwitches[10];  // -1 on: 0 invincible, 1 hit boxes, 2 enemy table,
-                                  // 4 scene from the event select, 5 in-place respawn, 7 test mode
+// The test switches (-1 on), by their places in the table.
+enum TestSwitch : int {
+  SWITCH_INVINCIBLE = 0,
+  SWITCH_HIT_BOXES = 1,       // the hit boxes drawn
+  SWITCH_ENEMY_TABLE = 2,     // the enemy table shown
+  SWITCH_SCENE_SELECTED = 4,  // the scene runs from the event select
+  SWITCH_RESPAWN_IN_PLACE = 5,
+  SWITCH_TEST_MODE = 7,
+};
+extern Integer TestSwitches[10];
 extern Integer ScriptVars[11];    // counters of the stage scripts and bosses
 // Clears the script counters and the scene counters 0..10, as screens do when they hand over.
 void ClearSharedCounters();

@@ -20,8 +20,8 @@ namespace {
 void RunPause() {
   PollInput();
   ComposeFrame(0);
-  if (ButtonPressed(11)) {
-    ButtonPrev[11] = 1;
+  if (ButtonPressed(BUTTON_PAUSE)) {
+    ButtonPrev[BUTTON_PAUSE] = 1;
     GameMode = MODE_STAGE;
   }
   if (PendingCommand == CMD_SHIP_WEAPON && PendingCommandArg >= 1 && PendingCommandArg <= 8) {
@@ -36,7 +36,7 @@ void RunPause() {
     PendingCommand = PendingCommandArg = 0;
     Lives = static_cast<Integer>(Lives - 1);
   }
-  ButtonPrev[11] = ButtonNow[11];
+  ButtonPrev[BUTTON_PAUSE] = ButtonNow[BUTTON_PAUSE];
 }
 
 // The mode table. A mode whose screen is not listed runs nothing; the loop still counts,
@@ -70,13 +70,13 @@ void CarryOutCommands() {
   if (PendingCommand == CMD_QUIT) ExitGame(0);
   if (PendingCommand == CMD_CURSOR) {
     PendingCommand = 0;
-    Settings[7] = static_cast<Integer>(1 - Settings[7]);
-    ShowCursor(Settings[7] != 0);
+    Settings[SETTING_CURSOR] = static_cast<Integer>(1 - Settings[SETTING_CURSOR]);
+    ShowCursor(Settings[SETTING_CURSOR] != 0);
   }
   if (PendingCommand == CMD_SCREEN) {
     PendingCommand = 0;
-    Settings[6] = static_cast<Integer>(1 - Settings[6]);
-    SetDisplayMode(Settings[6]);
+    Settings[SETTING_SCREEN] = static_cast<Integer>(1 - Settings[SETTING_SCREEN]);
+    SetDisplayMode(Settings[SETTING_SCREEN]);
   }
 }
 
@@ -128,7 +128,7 @@ void ReturnToTitle() {
   PlayMusic(0);
   SoundHoldFrames = 0;
   MESWI.visible = false;
-  PresentEffect(0);
+  PresentEffect(EFFECT_FADE_TO_BLACK);
   GameMode = MODE_TITLE;
   ScreenCounters[0] = 0;
 }

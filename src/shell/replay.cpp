@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/platform.h"
 #include "shell/shell.h"
 
 namespace Replay {
@@ -26,10 +27,11 @@ void WriteOrGiveUp(const std::string& text) {
                OutPath.c_str());
   Out.Close();
 }
+
 bool IsPlaying = false;
 // The key table the recording was played with (the default keys when it does not say).
-int32_t Keys[8] = {90, 88, 67, 16, 38, 40, 37, 39};
-constexpr int32_t DEFAULT_KEYS[8] = {90, 88, 67, 16, 38, 40, 37, 39};
+int32_t Keys[8] = {DEFAULT_KEY_CODES[0], DEFAULT_KEY_CODES[1], DEFAULT_KEY_CODES[2], DEFAULT_KEY_CODES[3],
+                   DEFAULT_KEY_CODES[4], DEFAULT_KEY_CODES[5], DEFAULT_KEY_CODES[6], DEFAULT_KEY_CODES[7]};
 std::vector<Entry> Entries;
 size_t NextEntry = 0;
 int PollsThisFrame = 0;
@@ -94,7 +96,7 @@ bool StartPlaybackOf(const std::string& text, const std::string& path, uint64_t&
     return false;
   }
   std::vector<Entry> entries;
-  std::copy(std::begin(DEFAULT_KEYS), std::end(DEFAULT_KEYS), Keys);
+  std::copy(std::begin(DEFAULT_KEY_CODES), std::end(DEFAULT_KEY_CODES), Keys);
   bool first = true;
   while (std::getline(in, line)) {
     int32_t k[8];
@@ -122,7 +124,7 @@ bool StartPlaybackOf(const std::string& text, const std::string& path, uint64_t&
 }
 
 void NoteKeys(const int32_t (&keys)[8]) {
-  if (!Out.IsOpen() || std::equal(std::begin(keys), std::end(keys), std::begin(DEFAULT_KEYS))) return;
+  if (!Out.IsOpen() || std::equal(std::begin(keys), std::end(keys), std::begin(DEFAULT_KEY_CODES))) return;
   std::string line = "keys";
   for (int32_t k : keys) line += " " + std::to_string(k);
   Out.Write(line + "\n");

@@ -36,14 +36,14 @@ uint8_t PilotKeys() {
   // the buttons of this frame are put back: the next poll rebuilds them anyway.
   Integer buttons[16];
   std::copy(std::begin(ButtonNow), std::end(ButtonNow), buttons);
-  for (int b : {2, 4, 6, 8, 9, 10, 12}) ButtonNow[b] = 0;
+  for (int b : {BUTTON_DOWN, BUTTON_LEFT, BUTTON_RIGHT, BUTTON_UP, BUTTON_GUARDER, BUTTON_SHOT, BUTTON_G_SHOOT}) ButtonNow[b] = 0;
   AutopilotButtons();
   uint8_t keys = 0;
-  if (ButtonNow[4] != 0) keys |= KEY_LEFT;
-  if (ButtonNow[8] != 0) keys |= KEY_UP;
-  if (ButtonNow[6] != 0) keys |= KEY_RIGHT;
-  if (ButtonNow[2] != 0) keys |= KEY_DOWN;
-  if (ButtonNow[12] != 0) keys |= KEY_G_SHOOT;
+  if (ButtonNow[BUTTON_LEFT] != 0) keys |= KEY_LEFT;
+  if (ButtonNow[BUTTON_UP] != 0) keys |= KEY_UP;
+  if (ButtonNow[BUTTON_RIGHT] != 0) keys |= KEY_RIGHT;
+  if (ButtonNow[BUTTON_DOWN] != 0) keys |= KEY_DOWN;
+  if (ButtonNow[BUTTON_G_SHOOT] != 0) keys |= KEY_G_SHOOT;
   // Outside stage play the pilot does nothing; SHOT stays held all the same.
   keys |= KEY_SHOT;
   std::copy(std::begin(buttons), std::end(buttons), ButtonNow);

@@ -82,7 +82,7 @@ void StartGame() {
   InitGame();
   TestHooks::ApplyStartOptions();
   DemoButtons[2] = 1;  // the first idle title runs the demo play
-  SetDisplayMode(Settings[6]);
+  SetDisplayMode(Settings[SETTING_SCREEN]);
   GameMode = MODE_LOGO;
   TestHooks::StartAskedStage();
 }

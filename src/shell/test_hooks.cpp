@@ -69,14 +69,14 @@ void ApplyStartOptions() {
     if (n >= 0 && n < CountOf(TestSwitches)) TestSwitches[n] = -1;
   if (Asked.difficulty >= 0) Difficulty = static_cast<Integer>(Asked.difficulty);
   // A scale asked for is remembered, as if chosen from the menu.
-  if (Asked.windowScale > 0) Settings[12] = static_cast<Integer>(Asked.windowScale);
+  if (Asked.windowScale > 0) Settings[SETTING_WINDOW_SCALE] = static_cast<Integer>(Asked.windowScale);
 }
 
 void StartAskedStage() {
   if (Asked.startEvent >= 0) {
     // As the event select's row: the scene returns to the event select when it ends.
     StageNumber = static_cast<Integer>(Asked.startEvent + 1);
-    TestSwitches[4] = -1;
+    TestSwitches[SWITCH_SCENE_SELECTED] = -1;
     SceneVars[SCENE_STEP] = 0.0;
     GameMode = Asked.startEvent == 8 ? MODE_SCENE : MODE_EVENT;
     return;

@@ -145,9 +145,9 @@ namespace {
 void ApplyWindowScale() {
   const int largest = TheHost->LargestWindowScale();
   if (largest < 1) return;
-  if (Settings[12] < 1 || Settings[12] > 3) Settings[12] = static_cast<Integer>(WindowScaleToUse(0, largest));
+  if (Settings[SETTING_WINDOW_SCALE] < 1 || Settings[SETTING_WINDOW_SCALE] > 3) Settings[SETTING_WINDOW_SCALE] = static_cast<Integer>(WindowScaleToUse(0, largest));
   const bool asked = TestHooks::Asked.windowScale > 0;
-  WindowScale = asked ? Settings[12] : WindowScaleToUse(Settings[12], largest);
+  WindowScale = asked ? Settings[SETTING_WINDOW_SCALE] : WindowScaleToUse(Settings[SETTING_WINDOW_SCALE], largest);
   TheHost->SetWindowScale(WindowScale);
 }
 
@@ -157,7 +157,7 @@ bool StepWindowScale(int step) {
   const int largest = TheHost->LargestWindowScale();
   const int next = WindowScale + step;
   if (largest < 1 || next < 1 || next > std::min(largest, 3)) return false;
-  Settings[12] = static_cast<Integer>(next);
+  Settings[SETTING_WINDOW_SCALE] = static_cast<Integer>(next);
   WindowScale = next;
   // In full screen the choice waits for the window to come back.
   if (!FullScreenShown) TheHost->SetWindowScale(WindowScale);
@@ -169,19 +169,19 @@ namespace {
 void ChangeWindowScale() {
   const int largest = TheHost->LargestWindowScale();
   if (largest < 1) return;
-  Settings[12] = static_cast<Integer>(NextWindowScale(WindowScale, largest));
-  WindowScale = Settings[12];
+  Settings[SETTING_WINDOW_SCALE] = static_cast<Integer>(NextWindowScale(WindowScale, largest));
+  WindowScale = Settings[SETTING_WINDOW_SCALE];
   TheHost->SetWindowScale(WindowScale);
 }
 
 }  // namespace
 
 void SyncMenuChecks() {
-  CheckOnly(MenuBar.checkNALV, Settings[0]);
-  CheckOnly(MenuBar.checkMUSWI, Settings[2]);
-  CheckOnly(MenuBar.checkSOSWI, Settings[3]);
-  CheckOnly(MenuBar.checkDESW, Settings[4]);
-  CheckOnly(MenuBar.checkSERISW, Settings[5]);
+  CheckOnly(MenuBar.checkNALV, Settings[SETTING_DIFFICULTY]);
+  CheckOnly(MenuBar.checkMUSWI, Settings[SETTING_MUSIC_OFF]);
+  CheckOnly(MenuBar.checkSOSWI, Settings[SETTING_SOUND_OFF]);
+  CheckOnly(MenuBar.checkDESW, Settings[SETTING_SCENES_SKIPPED]);
+  CheckOnly(MenuBar.checkSERISW, Settings[SETTING_GUARDERS_FREE]);
 }
 
 void SetCaption(const std::string& caption) {
@@ -207,13 +207,13 @@ void SetDisplayMode(Integer screen) {
     MSCREEN.top = 0;
     MESWI.left = 110;
     MESWI.top = 300;
-    Settings[7] = 0;
+    Settings[SETTING_CURSOR] = 0;
   } else if (screen == 1) {
     TheHost->SetFullScreen(false);
     FullScreenShown = false;
     SetCaption("ORVANTE ZURAR");
     MenuBar.visible[MENU_RSET] = MenuBar.visible[MENU_QUIT] = MenuBar.visible[MENU_SCRENNOPI] = true;
-    if (TestSwitches[7] == -1) {
+    if (TestSwitches[SWITCH_TEST_MODE] == -1) {
       for (MenuTop m : {MENU_OPMUTE, MENU_OPATARI, MENU_OP1, MENU_WAITSET, MENU_OOMENU})
         MenuBar.visible[m] = true;
     }
@@ -227,7 +227,7 @@ void SetDisplayMode(Integer screen) {
     MSCREEN.top = 0;
     SetClientSize(480, 499);
     TheHost->CenterWindow();
-    Settings[7] = 1;
+    Settings[SETTING_CURSOR] = 1;
     ShowCursor(true);
   }
 }
@@ -270,35 +270,35 @@ void HandleMenuClick(int item) {
     Difficulty = static_cast<Integer>(item - ITEM_NALV);
     CheckOnly(MenuBar.checkNALV, Difficulty);
   } else if (item >= ITEM_MUSWI && item <= ITEM_MUSWI + 1) {
-    Settings[2] = static_cast<Integer>(item - ITEM_MUSWI);
-    CheckOnly(MenuBar.checkMUSWI, Settings[2]);
+    Settings[SETTING_MUSIC_OFF] = static_cast<Integer>(item - ITEM_MUSWI);
+    CheckOnly(MenuBar.checkMUSWI, Settings[SETTING_MUSIC_OFF]);
   } else if (item >= ITEM_SOSWI && item <= ITEM_SOSWI + 1) {
-    Settings[3] = static_cast<Integer>(item - ITEM_SOSWI);
-    CheckOnly(MenuBar.checkSOSWI, Settings[3]);
+    Settings[SETTING_SOUND_OFF] = static_cast<Integer>(item - ITEM_SOSWI);
+    CheckOnly(MenuBar.checkSOSWI, Settings[SETTING_SOUND_OFF]);
   } else if (item >= ITEM_DESW && item <= ITEM_DESW + 1) {
-    Settings[4] = static_cast<Integer>(item - ITEM_DESW);
-    CheckOnly(MenuBar.checkDESW, Settings[4]);
+    Settings[SETTING_SCENES_SKIPPED] = static_cast<Integer>(item - ITEM_DESW);
+    CheckOnly(MenuBar.checkDESW, Settings[SETTING_SCENES_SKIPPED]);
   } else if (item >= ITEM_SERISW && item <= ITEM_SERISW + 1) {
-    Settings[5] = static_cast<Integer>(item - ITEM_SERISW);
-    CheckOnly(MenuBar.checkSERISW, Settings[5]);
+    Settings[SETTING_GUARDERS_FREE] = static_cast<Integer>(item - ITEM_SERISW);
+    CheckOnly(MenuBar.checkSERISW, Settings[SETTING_GUARDERS_FREE]);
   } else if (item >= ITEM_OWEPN + 1 && item <= ITEM_OWEPN + 8) {
     SetGuarderWeapon(item - ITEM_OWEPN);
   } else if (item >= ITEM_OWEPN2 && item <= ITEM_OWEPN2 + 7) {
     SetShipWeapon(item - ITEM_OWEPN2);
     SceneVars[SCENE_FIRE_WAVE] = 0.0;
   } else if (item == ITEM_OPMUTE) {
-    if (TestSwitches[0] == -1) {
-      TestSwitches[0] = 0;
+    if (TestSwitches[SWITCH_INVINCIBLE] == -1) {
+      TestSwitches[SWITCH_INVINCIBLE] = 0;
       SceneVars[SCENE_SAFE_FRAMES] = 0.0;
       PlayerInvulnerable = 0;
     } else {
-      TestSwitches[0] = -1;
+      TestSwitches[SWITCH_INVINCIBLE] = -1;
     }
   } else if (item == ITEM_OPATARI) {
-    TestSwitches[1] = TestSwitches[1] == -1 ? 0 : -1;
+    TestSwitches[SWITCH_HIT_BOXES] = TestSwitches[SWITCH_HIT_BOXES] == -1 ? 0 : -1;
   } else if (item == ITEM_SCRENNOPI) {
-    Settings[6] = static_cast<Integer>(1 - Settings[6]);
-    SetDisplayMode(Settings[6]);
+    Settings[SETTING_SCREEN] = static_cast<Integer>(1 - Settings[SETTING_SCREEN]);
+    SetDisplayMode(Settings[SETTING_SCREEN]);
   } else if (item == ITEM_RSET) {
     ReturnToTitle();
   } else if (item == ITEM_QUIT) {

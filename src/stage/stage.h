@@ -35,7 +35,13 @@ enum StageScriptSlot : int {
   SCRIPT_CORRIDOR_RUN = 8,    // stage 4: 2 dipping, 1 climbing, 0 level (cleared when a boss dies)
 };
 
-extern Integer StageNumber;   // 1..7 playable, 12 menu backdrop, 13 staff roll, 14 prologue
+extern Integer StageNumber;   // 1..7 playable, or one of the screens' own stages below
+// Stages that are backdrops of other screens, numbered after the playable ones in the tables.
+enum ScreenStage : Integer {
+  STAGE_MENU_BACKDROP = 12,  // the stars behind the title, options and select screens
+  STAGE_STAFF_ROLL = 13,     // the staff roll's run
+  STAGE_PROLOGUE = 14,       // the opening's planet and stars
+};
 extern Integer StageSection;  // checkpoint 0..4
 extern Integer StageTimer;    // the stage clock in frames
 extern Integer TerrainCheck;  // -1: the terrain hit map is consulted

@@ -27,7 +27,7 @@ void UpdateStageFrame() {
 
   // A ship lost and waiting for the restart freezes enemies, shots and the background; this one
   // test covers the enemies and both shot tables, even if the ship is lost among the enemies.
-  if (PlayerState != 3) {
+  if (PlayerState != SHIP_LOST) {
     for (Integer slot = 0; slot <= LAST_ENEMY_SLOT; ++slot)
       if (Enemies[slot].kind != 0 && Enemies[slot].active != 0) UpdateEnemy(slot, Enemies[slot].kind);
     UpdatePlayerShots();
@@ -36,7 +36,7 @@ void UpdateStageFrame() {
   }
   for (Integer slot = 0; slot <= LAST_SLOT; ++slot)
     if (Blasts[slot].active != 0) UpdateBlast(slot);
-  if (PlayerState != 3) UpdateBackdrop(StageNumber);
+  if (PlayerState != SHIP_LOST) UpdateBackdrop(StageNumber);
 
   if (GameMode == MODE_STAGE || GameMode == MODE_PAUSE) ComposeFrame(0);
 
@@ -54,5 +54,5 @@ void UpdateStageFrame() {
     SoundHoldFrames = static_cast<Integer>(SoundHoldFrames - 1);
     if (SoundHoldFrames <= 0) SoundHoldFrames = 0;
   }
-  if (TestSwitches[0] == -1) PlayerInvulnerable = TRUE_VALUE;
+  if (TestSwitches[SWITCH_INVINCIBLE] == -1) PlayerInvulnerable = TRUE_VALUE;
 }

@@ -171,164 +171,192 @@ void SetFront(Integer speedX, Integer speedY, Integer column, Integer row) {
   LayerMapRow[1] = row;
 }
 
+// A fresh star field: the stars' direction (an index into StarAngles) and the second band's speed.
+void ScatterStars(Integer direction, Integer bandSpeedX, Integer bandSpeedY) {
+  PlaceStars();
+  LayerSpeedX[3] = direction;
+  LayerSpeedY[3] = 0;
+  LayerSpeedY[2] = bandSpeedY;
+  LayerSpeedX[2] = bandSpeedX;
+}
+
+// Stage 1, over the sea
+void PartOfStage1(Integer section) {
+  SetBack(8, 0, -1, -1);
+  SetFront(0, 0, -1, -1);
+  ApplyCheckpoint(1, section);
+  PaintBackLayer();
+  CopyBackLayerToStrip();
+  for (int i = 2; i <= 4; ++i) LayerOffsetX[i] = LayerOffsetY[i] = 0;
+  LayerSpeedX[2] = -16;
+  LayerSpeedX[3] = -12;
+  LayerSpeedX[4] = -10;
+  if (StageSection == 4) LayerSpeedX[2] = LayerSpeedX[3] = LayerSpeedX[4] = 0;
+  ReadStageMap("st1.map");
+  PaintFrontLayer();
+}
+
+// Stage 2
+void PartOfStage2(Integer section) {
+  SetBack(1, 0, -1, 74);
+  LayerSpeedX[3] = 0;
+  SetFront(0, 0, -1, -1);
+  ApplyCheckpoint(2, section);
+  PaintBackLayer();
+  CopyBackLayerToStrip();
+  for (int i = 2; i <= 7; ++i) {
+    LayerOffsetX[i] = 0;
+    LayerOffsetY[i] = static_cast<Integer>((i + 7) * 32);
+    LayerSpeedX[i] = static_cast<Integer>(1 - i);
+  }
+  ReadStageMap("st2.map");
+  PaintFrontLayer();
+  ScriptVars[SCRIPT_OBJECT_X] = 200;
+  ScriptVars[SCRIPT_OBJECT_Y] = 320;
+  ScriptVars[SCRIPT_OBJECT_FRAME] = 0;
+  ScriptVars[SCRIPT_OBJECT_SPEED_X] = 0;
+  ScriptVars[SCRIPT_OBJECT_SPEED_Y] = -1;
+  // The fortress's gate row depends on the difficulty.
+  for (int c = 60; c <= 82; ++c) StageMap(c, Difficulty > 1 ? 30 : 44) = 0;
+}
+
+// Stage 3, which scrolls upwards
+void PartOfStage3(Integer section) {
+  SetBack(0, -1, 89, 14);
+  LayerSpeedX[1] = 0;
+  LayerSpeedX[3] = 0;
+  LayerSpeedY[1] = -2;
+  LayerMapRow[1] = 209;
+  LayerMapColumn[1] = -1;
+  ApplyCheckpoint(3, section);
+  PaintBackLayer();
+  ReadStageMap("st3.map");
+  PaintFrontLayer();
+}
+
+// Stage 4
+void PartOfStage4(Integer section) {
+  SetBack(2, 0, -1, 59);
+  SetFront(2, 0, -1, -1);
+  ApplyCheckpoint(4, section);
+  PaintBackLayer();
+  ReadStageMap("st4.map");
+  PaintFrontLayer();
+}
+
+// Stage 5
+void PartOfStage5(Integer section) {
+  SetBack(1, 0, -1, 104);
+  SetFront(2, 0, -1, 89);
+  ApplyCheckpoint(5, section);
+  PaintBackLayer();
+  if (section == 3 || section == 4) {
+    LayerSpeedX[0] = 1;
+    LayerMapColumn[0] = 104;
+    LayerMapRow[0] = 165;
+    PaintBackLayer();
+    CopyBackLayerToStrip();
+  }
+  // The inner bands: each moves only in part of the band cycle, the nearer ones more often.
+  for (int i = 2; i <= 7; ++i) {
+    LayerOffsetX[i] = 0;
+    LayerOffsetY[i] = static_cast<Integer>((i + 7) * 32);
+    LayerSpeedX[i] = -1;
+  }
+  LayerSpeedX[6] = -2;
+  LayerSpeedY[6] = 0;
+  LayerSpeedY[5] = 0;
+  LayerSpeedY[4] = 3;
+  LayerSpeedY[3] = 6;
+  LayerSpeedY[2] = 9;
+  LayerOffsetX[7] = 0;
+  LayerSpeedX[7] = -1;
+  LayerSpeedY[7] = 12;
+  LayerMapColumn[3] = 0;
+  ReadStageMap("st1.map");
+  PaintFrontLayer();
+}
+
+// Stage 6, among the stars
+void PartOfStage6(Integer section) {
+  ScatterStars(18, 20, 16);
+  SetBack(0, 0, 194, 14);
+  SetFront(0, 0, -1, 59);
+  ApplyCheckpoint(6, section);
+  ReadStageMap("st1.map");
+  PaintFrontLayer();
+}
+
+// Stage 7, the extra stage
+void PartOfStage7(Integer section) {
+  ScatterStars(12, 8, 20);
+  LayerSpeedX[0] = 1;
+  LayerMapColumn[0] = -1;
+  LayerMapRow[0] = 44;
+  LayerOffsetX[0] = 43;
+  PaintBackLayer();
+  LayerSpeedY[1] = 0;
+  LayerMapRow[1] = -1;
+  LayerMapColumn[1] = -1;
+  ReadStageMap("stx.map");
+  PaintFrontLayer();
+  StageMap(223, 255) = 60;
+  StageMap(224, 255) = 70;
+  if (section == 4) {
+    ApplyCheckpoint(7, section);
+    UseStageTileSheet(1);  // the last boss's sheet; what is painted already stays
+  }
+}
+
+// The menus' star field
+void MenuBackdropPart() {
+  ScatterStars(18, 0, 20);
+}
+
+// The staff roll
+void StaffRollPart() {
+  PlaceStars();
+  LayerSpeedX[3] = 18;
+  LayerSpeedX[2] = 10;
+  ScriptVars[SCRIPT_TEXT_TARGET] = 1;
+  PaintStaffRoll();
+  ScriptVars[SCRIPT_TEXT_TARGET] = 2;
+  PaintStaffRoll();
+  for (Integer& v : ScriptVars) v = 0;
+  LayerMapRow[1] = 480;
+  TerrainCheck = FALSE_VALUE;
+}
+
+// The prologue
+void ProloguePart() {
+  LayerMapColumn[0] = 180;
+  LayerMapRow[0] = 0;
+  LayerOffsetX[0] = 0;
+  LayerOffsetY[0] = 0;
+  PaintBackLayer();
+  BitBlt(MASTER[0], 190, 198, 100, 93, HAI[10], 0, 0, SRCCOPY);
+  ScriptVars[SCRIPT_TEXT_TARGET] = 1;
+  PaintPrologue();
+  ScriptVars[SCRIPT_TEXT_TARGET] = 2;
+  PaintPrologue();
+  for (Integer& v : ScriptVars) v = 0;
+  LayerMapRow[1] = 480;
+  TerrainCheck = FALSE_VALUE;
+}
+
+// The layers, map and scripts of a stage at a checkpoint section.
 void StagePart(Integer stage, Integer section) {
   switch (stage) {
-    case 1:
-      SetBack(8, 0, -1, -1);
-      SetFront(0, 0, -1, -1);
-      ApplyCheckpoint(stage, section);
-      PaintBackLayer();
-      CopyBackLayerToStrip();
-      for (int i = 2; i <= 4; ++i) LayerOffsetX[i] = LayerOffsetY[i] = 0;
-      LayerSpeedX[2] = -16;
-      LayerSpeedX[3] = -12;
-      LayerSpeedX[4] = -10;
-      if (StageSection == 4) LayerSpeedX[2] = LayerSpeedX[3] = LayerSpeedX[4] = 0;
-      ReadStageMap("st1.map");
-      PaintFrontLayer();
-      break;
-    case 2:
-      SetBack(1, 0, -1, 74);
-      LayerSpeedX[3] = 0;
-      SetFront(0, 0, -1, -1);
-      ApplyCheckpoint(stage, section);
-      PaintBackLayer();
-      CopyBackLayerToStrip();
-      for (int i = 2; i <= 7; ++i) {
-        LayerOffsetX[i] = 0;
-        LayerOffsetY[i] = static_cast<Integer>((i + 7) * 32);
-        LayerSpeedX[i] = static_cast<Integer>(1 - i);
-      }
-      ReadStageMap("st2.map");
-      PaintFrontLayer();
-      ScriptVars[SCRIPT_OBJECT_X] = 200;
-      ScriptVars[SCRIPT_OBJECT_Y] = 320;
-      ScriptVars[SCRIPT_OBJECT_FRAME] = 0;
-      ScriptVars[SCRIPT_OBJECT_SPEED_X] = 0;
-      ScriptVars[SCRIPT_OBJECT_SPEED_Y] = -1;
-      // The fortress's gate row depends on the difficulty.
-      for (int c = 60; c <= 82; ++c) StageMap(c, Difficulty > 1 ? 30 : 44) = 0;
-      break;
-    case 3:
-      SetBack(0, -1, 89, 14);
-      LayerSpeedX[1] = 0;
-      LayerSpeedX[3] = 0;
-      LayerSpeedY[1] = -2;
-      LayerMapRow[1] = 209;
-      LayerMapColumn[1] = -1;
-      ApplyCheckpoint(stage, section);
-      PaintBackLayer();
-      ReadStageMap("st3.map");
-      PaintFrontLayer();
-      break;
-    case 4:
-      SetBack(2, 0, -1, 59);
-      SetFront(2, 0, -1, -1);
-      ApplyCheckpoint(stage, section);
-      PaintBackLayer();
-      ReadStageMap("st4.map");
-      PaintFrontLayer();
-      break;
-    case 5:
-      SetBack(1, 0, -1, 104);
-      SetFront(2, 0, -1, 89);
-      ApplyCheckpoint(stage, section);
-      PaintBackLayer();
-      if (section == 3 || section == 4) {
-        LayerSpeedX[0] = 1;
-        LayerMapColumn[0] = 104;
-        LayerMapRow[0] = 165;
-        PaintBackLayer();
-        CopyBackLayerToStrip();
-      }
-      // The inner bands: each moves only in part of the band cycle, the nearer ones more often.
-      for (int i = 2; i <= 7; ++i) {
-        LayerOffsetX[i] = 0;
-        LayerOffsetY[i] = static_cast<Integer>((i + 7) * 32);
-        LayerSpeedX[i] = -1;
-      }
-      LayerSpeedX[6] = -2;
-      LayerSpeedY[6] = 0;
-      LayerSpeedY[5] = 0;
-      LayerSpeedY[4] = 3;
-      LayerSpeedY[3] = 6;
-      LayerSpeedY[2] = 9;
-      LayerOffsetX[7] = 0;
-      LayerSpeedX[7] = -1;
-      LayerSpeedY[7] = 12;
-      LayerMapColumn[3] = 0;
-      ReadStageMap("st1.map");
-      PaintFrontLayer();
-      break;
-    case 6:
-      PlaceStars();
-      LayerSpeedX[3] = 18;
-      LayerSpeedY[3] = 0;
-      LayerSpeedY[2] = 16;
-      LayerSpeedX[2] = 20;
-      SetBack(0, 0, 194, 14);
-      SetFront(0, 0, -1, 59);
-      ApplyCheckpoint(stage, section);
-      ReadStageMap("st1.map");
-      PaintFrontLayer();
-      break;
-    case 7:
-      PlaceStars();
-      LayerSpeedX[3] = 12;
-      LayerSpeedY[3] = 0;
-      LayerSpeedY[2] = 20;
-      LayerSpeedX[2] = 8;
-      LayerSpeedX[0] = 1;
-      LayerMapColumn[0] = -1;
-      LayerMapRow[0] = 44;
-      LayerOffsetX[0] = 43;
-      PaintBackLayer();
-      LayerSpeedY[1] = 0;
-      LayerMapRow[1] = -1;
-      LayerMapColumn[1] = -1;
-      ReadStageMap("stx.map");
-      PaintFrontLayer();
-      StageMap(223, 255) = 60;
-      StageMap(224, 255) = 70;
-      if (section == 4) {
-        ApplyCheckpoint(stage, section);
-        UseStageTileSheet(1);  // the last boss's sheet; what is painted already stays
-      }
-      break;
-    case 12:
-      PlaceStars();
-      LayerSpeedX[3] = 18;
-      LayerSpeedY[3] = 0;
-      LayerSpeedY[2] = 20;
-      LayerSpeedX[2] = 0;
-      break;
-    case 13:
-      PlaceStars();
-      LayerSpeedX[3] = 18;
-      LayerSpeedX[2] = 10;
-      ScriptVars[SCRIPT_TEXT_TARGET] = 1;
-      PaintStaffRoll();
-      ScriptVars[SCRIPT_TEXT_TARGET] = 2;
-      PaintStaffRoll();
-      for (Integer& v : ScriptVars) v = 0;
-      LayerMapRow[1] = 480;
-      TerrainCheck = FALSE_VALUE;
-      break;
-    case 14:
-      LayerMapColumn[0] = 180;
-      LayerMapRow[0] = 0;
-      LayerOffsetX[0] = 0;
-      LayerOffsetY[0] = 0;
-      PaintBackLayer();
-      BitBlt(MASTER[0], 190, 198, 100, 93, HAI[10], 0, 0, SRCCOPY);
-      ScriptVars[SCRIPT_TEXT_TARGET] = 1;
-      PaintPrologue();
-      ScriptVars[SCRIPT_TEXT_TARGET] = 2;
-      PaintPrologue();
-      for (Integer& v : ScriptVars) v = 0;
-      LayerMapRow[1] = 480;
-      TerrainCheck = FALSE_VALUE;
-      break;
+    case 1: PartOfStage1(section); break;
+    case 2: PartOfStage2(section); break;
+    case 3: PartOfStage3(section); break;
+    case 4: PartOfStage4(section); break;
+    case 5: PartOfStage5(section); break;
+    case 6: PartOfStage6(section); break;
+    case 7: PartOfStage7(section); break;
+    case STAGE_MENU_BACKDROP: MenuBackdropPart(); break;
+    case STAGE_STAFF_ROLL: StaffRollPart(); break;
+    case STAGE_PROLOGUE: ProloguePart(); break;
     default: break;
   }
 }
@@ -390,9 +418,9 @@ void StartStage() {
   PlayerX = 160;
   PlayerY = 224;
   SceneVars[SCENE_SAFE_FRAMES] = 20.0;
-  PlayerState = 0;
+  PlayerState = SHIP_FLYING;
   PlayerInvulnerable = TRUE_VALUE;
-  if (StageNumber == 13) {
+  if (StageNumber == STAGE_STAFF_ROLL) {
     // The staff-roll run: the ship flies in from the left with its guarders swung back.
     SceneVars[SCENE_SAFE_FRAMES] = 0.0;
     PlayerInvulnerable = FALSE_VALUE;
@@ -405,7 +433,7 @@ void StartStage() {
     }
     ScreenCounters[3] = 0;
     PlayerX = -100;
-    PlayerState = 8;
+    PlayerState = SHIP_STAFF_ROLL;
   }
   StageTimer = -100;
 
@@ -428,7 +456,7 @@ void StartStage() {
   if (StageNumber == 5 && StageSection == 4) music = 8;
   if (StageNumber == 6 && StageSection >= 2) music = 10;
   if (StageNumber == 7) music = StageSection == 4 ? 10 : 2;
-  if (StageNumber == 13) music = 77;
-  TestSwitches[5] = StageNumber == 7 ? -1 : 0;
+  if (StageNumber == STAGE_STAFF_ROLL) music = 77;
+  TestSwitches[SWITCH_RESPAWN_IN_PLACE] = StageNumber == 7 ? -1 : 0;
   PlayMusic(music);
 }

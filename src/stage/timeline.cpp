@@ -35,7 +35,7 @@ void SpawnBossGroupB() {
 }
 
 void EndOfStage() {
-  PresentEffect(0);
+  PresentEffect(EFFECT_FADE_TO_BLACK);
   ScreenCounters[0] = 0;
   if (StageNumber == 7) {
     StageNumber = 8;
@@ -266,7 +266,7 @@ void ClearField() {
 
 void RecordClear(Integer route, Integer difficulty) {
   if (route < 0 || route > 1) return;
-  Integer& r = Settings[10 + route];
+  Integer& r = Settings[SETTING_GAME_CLEARED + route];
   const Integer d = difficulty;
   if (r < 10) {
     r = static_cast<Integer>(10 + d);

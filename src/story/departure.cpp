@@ -68,7 +68,7 @@ void RunDepartureScene(int difficulty) {
       break;
     case 11: ShrinkCraft(step); break;
     case 20:
-      PresentEffect(0);
+      PresentEffect(EFFECT_FADE_TO_BLACK);
       PlayMusic(0);
       ClearCraft();
       step = 21;
@@ -76,13 +76,13 @@ void RunDepartureScene(int difficulty) {
     case 22: step = difficulty == 2 ? 490 : 30; break;  // NORMAL ends with the narration
     case 30:
       SetSpeakerNames(DEPARTURE_SCENE, 1, 2);
-      PresentEffect(4);
+      PresentEffect(EFFECT_SLOW_FADE_TO_BLACK);
       step = 31;
       break;
     case 34: step = 490; break;
     case 490:
       ClearSurface(MESWI);
-      PresentEffect(4);
+      PresentEffect(EFFECT_SLOW_FADE_TO_BLACK);
       step = 500;
       break;
     case 500:
@@ -90,7 +90,7 @@ void RunDepartureScene(int difficulty) {
       GameMode = MODE_TITLE;
       ClearSceneSlots();
       MESWI.visible = false;
-      if (TestSwitches[4] == -1) GameMode = MODE_EVENT_SELECT;
+      if (TestSwitches[SWITCH_SCENE_SELECTED] == -1) GameMode = MODE_EVENT_SELECT;
       ScreenCounters[0] = 0;
       break;
     default:

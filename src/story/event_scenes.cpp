@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int CONFIRM = 10, PAUSE = 11;
+constexpr int CONFIRM = BUTTON_SHOT, PAUSE = BUTTON_PAUSE;
 constexpr int FADE_OUT = 949, FINISH = 950;
 
 void ShowTitleCard(int episode) {
@@ -25,7 +25,7 @@ void ShowTitleCard(int episode) {
   DrawText(DISPLAY, number, 30, 14, x, 180, 1);
   DrawText(DISPLAY, title, 30, 9, x + 3, 223, 1);
   DrawText(DISPLAY, title, 30, 15, x, 220, 1);
-  PresentEffect(1);
+  PresentEffect(EFFECT_WEAVE_IN);
 }
 
 // The end of a scene: the next stage's banner, the staff-roll run after scene 6, the title after
@@ -37,16 +37,16 @@ void FinishScene(int scene) {
   ScriptVars[SCRIPT_EPISODE] = 0;
   ClearSceneSlots();
   MESWI.visible = false;
-  if (TestSwitches[4] == 0) {
+  if (TestSwitches[SWITCH_SCENE_SELECTED] == 0) {
     if (scene == 6) {
       GameMode = MODE_STAGE;
-      StageNumber = 13;
+      StageNumber = STAGE_STAFF_ROLL;
       StageSection = 1;
       StartStage();
     } else if (scene == 7) {
       GameMode = MODE_TITLE;
     }
-  } else if (TestSwitches[4] == -1) {
+  } else if (TestSwitches[SWITCH_SCENE_SELECTED] == -1) {
     GameMode = MODE_EVENT_SELECT;
   }
   ScreenCounters[0] = 0;
@@ -68,7 +68,7 @@ void RunEventScene(int scene, int resumed) {
   double& step = SceneVars[SCENE_STEP];
   const int now = static_cast<int>(step);
   if (now == 0) {
-    if (scene <= 5 && TestSwitches[4] == 0 && Settings[4] == 1) {
+    if (scene <= 5 && TestSwitches[SWITCH_SCENE_SELECTED] == 0 && Settings[SETTING_SCENES_SKIPPED] == 1) {
       step = FINISH;  // event scenes are switched off
     } else {
       step = 1;
@@ -89,7 +89,7 @@ void RunEventScene(int scene, int resumed) {
     PollInput();
     if (ButtonPressed(CONFIRM)) {
       ButtonPrev[CONFIRM] = 1;
-      PresentEffect(0);
+      PresentEffect(EFFECT_FADE_TO_BLACK);
       step = now + 1;
     }
     ButtonPrev[CONFIRM] = ButtonNow[CONFIRM];
@@ -99,7 +99,7 @@ void RunEventScene(int scene, int resumed) {
   } else if (now == layout.LastStep()) {
     step = FADE_OUT;
   } else if (now == FADE_OUT) {
-    PresentEffect(0);
+    PresentEffect(EFFECT_FADE_TO_BLACK);
     step = FINISH;
   } else if (now == FINISH) {
     FinishScene(scene);

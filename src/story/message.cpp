@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int CONFIRM = 10;  // the SHOT button turns the pages
+constexpr int CONFIRM = BUTTON_SHOT;  // the SHOT button turns the pages
 // The position is an Integer that runs a few characters past the end: a longer script is cut.
 constexpr int LONGEST_SCRIPT = 32000;
 
