@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     std::fputs(cl.help ? USAGE : "orvante " ORVANTE_VERSION "\n", stdout);
     return 0;
   }
-  std::unique_ptr<Host> host = cl.headless ? CreateHeadlessHost(cl.realtime) : CreateSdlHost();
+  std::unique_ptr<Host> host = cl.headless ? CreateHeadlessHost(cl.realtime) : CreateSdlHost(cl.data);
   if (!host) {
     std::fprintf(stderr, "orvante: no display could be opened (try --headless)\n");
     return 1;
