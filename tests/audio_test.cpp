@@ -219,6 +219,54 @@ TEST_F(AudioEngineTest, EveryInstrumentATuneSelectsSoundsEvenWhenTunesFollowQuic
   EXPECT_NEAR(onsets[1], 1.0, HEARD_WITHIN);
 }
 
+// What one tune leaves in the synthesizer (a drum kit, a program, a bent pitch, a quiet channel,
+// notes held at its end) must not colour the next one: a tune that selects nothing sounds as it
+// does on a fresh engine. Only the last tune's reverb may still ring out in the first second.
+TEST_F(AudioEngineTest, ATuneSoundsTheSameWhateverPlayedBeforeIt) {
+  folder.write("colours.mid", MidiFile(96, {{0, TempoEvent(120)},
+                                            {0, {0xC9, 24}},          // electronic kit
+                                            {0, {0xC0, 80}},          // square lead
+                                            {0, {0xB0, 7, 40}},       // channel volume down
+                                            {0, {0xE0, 0, 100}},      // pitch bent up
+                                            {0, {0x99, 38, 100}},     {0, {0x90, 60, 100}},
+                                            {48, {0x89, 38, 0}}},     // the lead is left held
+                                       192));
+  // A snare and a note at once, at 0 s and again at 2 s.
+  std::vector<MidiEvent> plain = {{0, TempoEvent(120)}};
+  for (int at : {0, 384}) {
+    plain.push_back({at, {0x99, 38, 100}});
+    plain.push_back({at, {0x90, 64, 100}});
+    plain.push_back({at + 96, {0x89, 38, 0}});
+    plain.push_back({at + 96, {0x80, 64, 0}});
+  }
+  folder.write("plain.mid", MidiFile(96, plain, 768));
+  auto render = [&](bool colouredFirst) {
+    AudioEngine engine(AudioEngine::Loading::NOW);
+    std::vector<float> out(3 * RATE * 2);
+    if (colouredFirst) {
+      EXPECT_TRUE(engine.Open(folder.file("colours.mid")));
+      engine.Play();
+      engine.Render(out.data(), RATE);
+      EXPECT_TRUE(engine.Stopped());
+    }
+    EXPECT_TRUE(engine.Open(folder.file("plain.mid")));
+    engine.Play();
+    for (int i = 0; i < 3 * RATE; i += 1000) engine.Render(out.data() + 2 * i, std::min(1000, 3 * RATE - i));
+    return std::make_pair(engine.HasSoundfont(), out);
+  };
+  const auto [hasSoundfont, alone] = render(false);
+  if (!hasSoundfont) GTEST_SKIP() << "no General MIDI soundfont installed";
+  const std::vector<float> after = render(true).second;
+  // The second strike, at 2 s, long after any tail: the same to a hair.
+  double signal = 0, difference = 0;
+  for (size_t i = 2 * 2 * RATE; i < alone.size(); ++i) {
+    signal += alone[i] * alone[i];
+    difference += (after[i] - alone[i]) * (after[i] - alone[i]);
+  }
+  EXPECT_GT(signal, 0.0) << "the tune is silent";
+  EXPECT_LT(difference, signal * 1e-6) << "the second strike sounds different after another tune";
+}
+
 // The clock of a tune runs on rendered samples even when no soundfont loads (this "soundfont" is
 // not one): the status and restarts work the same, only silently.
 TEST_F(AudioEngineTest, ATuneStopsAtItsEndAndARestartPlaysItWholeAgain) {

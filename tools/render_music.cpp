@@ -1,8 +1,11 @@
 // render_music: plays a tune (or a sound effect) through the game's own sound engine, offline,
 // into a WAV file, and tells how long it is, how loud it peaks and whether it clipped.
 //
-//   render_music FILE.mid OUT.wav [--from SIXTEENTHS] [--seconds N]
+//   render_music FILE.mid OUT.wav [--from SIXTEENTHS] [--seconds N] [--after EARLIER.mid]
 //   render_music FILE.wav OUT.wav                      (an effect, on the wave channel)
+//
+// --after plays another tune to its end first (unrecorded), as the game does between stages: the
+// file must come out the same as without it. The soundfont is the one in the tune's folder.
 
 #include <chrono>
 #include <cmath>
@@ -24,7 +27,7 @@ constexpr float QUIET = 0.0003f;  // about -70 dBFS
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: render_music FILE.mid OUT.wav [--from SIXTEENTHS] [--seconds N]\n"
+               "usage: render_music FILE.mid OUT.wav [--from SIXTEENTHS] [--seconds N] [--after EARLIER.mid]\n"
                "       render_music FILE.wav OUT.wav\n");
   return 2;
 }
@@ -37,6 +40,12 @@ bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
+// Tunes live in the game's data folder, beside its soundfont.
+std::string DirOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,23 +53,33 @@ int main(int argc, char** argv) {
   const std::string in = argv[1], out = argv[2];
   int from = -1;
   double seconds = 600;  // a tune that never ends is cut off at ten minutes
+  std::string after;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--from" && i + 1 < argc)
       from = std::atoi(argv[++i]);
     else if (arg == "--seconds" && i + 1 < argc)
       seconds = std::atof(argv[++i]);
+    else if (arg == "--after" && i + 1 < argc)
+      after = argv[++i];
     else
       return Usage();
   }
   const bool effect = EndsWith(in, ".wav") || EndsWith(in, ".WAV");
 
   AudioEngine engine(AudioEngine::Loading::NOW, effect ? std::vector<std::string>{}
-                                                       : AudioEngine::DefaultSoundfonts());
+                                                       : AudioEngine::DefaultSoundfonts(DirOf(in)));
   if (effect) {
     engine.PlayWave(in);
     if (!engine.WavePlaying()) return 1;
   } else {
+    if (!after.empty()) {
+      if (!engine.Open(after)) return 1;
+      engine.Play();
+      std::vector<float> scratch(BLOCK * 2);
+      for (long b = 0; b < 600L * AudioEngine::SAMPLE_RATE / BLOCK && !engine.Stopped(); ++b)
+        engine.Render(scratch.data(), BLOCK);
+    }
     if (!engine.Open(in)) return 1;
     if (from >= 0) engine.PlayFrom(from);
     engine.Play();

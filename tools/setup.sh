@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 ORVANTE_PACKAGES=(cmake g++ pkg-config libsdl2-dev libfluidsynth-dev libfreetype-dev libpng-dev
-  libcairo2-dev fonts-dejavu-core fonts-vlgothic fluid-soundfont-gm libgtest-dev
+  libcairo2-dev fonts-dejavu-core fonts-vlgothic fluid-soundfont-gm libinstpatch-dev libgtest-dev
   libbenchmark-dev libinih-dev xvfb xdotool clang libclang-rt-14-dev appstream desktop-file-utils)
 
 orvante_install() {

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "host/host.h"
+#include "host/midi_instruments.h"
 
 namespace {
 
@@ -26,13 +27,11 @@ constexpr int POLYPHONY = 128;
 // piano and the standard kit), then two halves take turns holding a tune's instruments.
 constexpr int KEEPER_HALF = 16;
 constexpr int KEEPER_CHANNELS = 16 + 2 * KEEPER_HALF;
-constexpr int DRUM_CHANNEL = 9;
 
 void QuietLog(int, const char*, void*) {}
 
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 
 // Ticks per quarter note from the file's MThd header; 0 when it has none we can use (frame-based
 // timing has no beats to count sixteenths in).
@@ -40,71 +39,6 @@ int DivisionOf(const std::vector<uint8_t>& bytes) {
   if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) return 0;
   int division = bytes[12] << 8 | bytes[13];
   return (division & 0x8000) ? 0 : division;
-}
-
-// An instrument a tune selects: the channel's kind, its bank select bytes and the program.
-struct Instrument {
-  bool drums;
-  int bankHigh, bankLow, program;
-  bool operator==(const Instrument&) const = default;
-};
-
-uint32_t VarLength(const uint8_t*& p, const uint8_t* end) {
-  uint32_t value = 0;
-  for (int i = 0; i < 4 && p < end; ++i) {
-    const uint8_t byte = *p++;
-    value = value << 7 | (byte & 127);
-    if (!(byte & 128)) break;
-  }
-  return value;
-}
-
-// Every instrument selected anywhere in a Standard MIDI File, each once. Bank selects are followed
-// track by track, which is how tunes write them. A file it cannot follow yields what it found so
-// far: an instrument missed here is still loaded, only on the device's thread.
-std::vector<Instrument> InstrumentsOf(const std::vector<uint8_t>& bytes) {
-  std::vector<Instrument> found;
-  size_t at = 14;
-  while (at + 8 <= bytes.size()) {
-    const size_t size = std::min<size_t>(Be32(bytes.data() + at + 4), bytes.size() - at - 8);
-    const uint8_t* p = bytes.data() + at + 8;
-    const uint8_t* end = p + size;
-    const bool track = std::memcmp(bytes.data() + at, "MTrk", 4) == 0;
-    at += 8 + size;
-    if (!track) continue;
-    int bankHigh[16] = {}, bankLow[16] = {};
-    uint8_t status = 0;
-    while (p < end) {
-      VarLength(p, end);
-      if (p >= end) break;
-      if (*p == 0xFF) {  // meta event: type, length, data
-        p += 2;
-        if (p > end) break;
-        const uint32_t length = VarLength(p, end);
-        p += std::min<size_t>(length, end - p);
-        continue;
-      }
-      if (*p == 0xF0 || *p == 0xF7) {  // system exclusive
-        ++p;
-        const uint32_t length = VarLength(p, end);
-        p += std::min<size_t>(length, end - p);
-        continue;
-      }
-      if (*p & 0x80) status = *p++;
-      if (!(status & 0x80)) break;  // data with no status before it
-      const int kind = status & 0xF0, channel = status & 15;
-      const int length = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
-      if (end - p < length) break;
-      if (kind == 0xB0 && p[0] == 0) bankHigh[channel] = p[1];
-      if (kind == 0xB0 && p[0] == 32) bankLow[channel] = p[1];
-      if (kind == 0xC0) {
-        const Instrument i{channel == DRUM_CHANNEL, bankHigh[channel], bankLow[channel], p[0] & 127};
-        if (std::find(found.begin(), found.end(), i) == found.end()) found.push_back(i);
-      }
-      p += length;
-    }
-  }
-  return found;
 }
 
 // A SoundFont 2 file opens with a RIFF header of form "sfbk" that gives its whole size. Anything
@@ -196,10 +130,16 @@ bool DecodeWave(const std::vector<uint8_t>& bytes, std::vector<float>& stereo, s
 // ---------------------------------------------------------------------------------------------
 // Construction and the soundfont
 
-std::vector<std::string> AudioEngine::DefaultSoundfonts() {
+std::vector<std::string> AudioEngine::DefaultSoundfonts(const std::string& dataDir) {
   // ORVANTE_SOUNDFONT names another soundfont (and only that one).
   if (const char* chosen = std::getenv("ORVANTE_SOUNDFONT"); chosen && chosen[0]) return {chosen};
-  return {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+  std::vector<std::string> fonts;
+  // The game's own sounds the same everywhere; a system one is a stand-in for a data folder
+  // that lost it.
+  if (!dataDir.empty()) fonts.push_back(dataDir + "/" + GAME_SOUNDFONT);
+  fonts.push_back("/usr/share/sounds/sf2/FluidR3_GM.sf2");
+  fonts.push_back("/usr/share/sounds/sf2/TimGM6mb.sf2");
+  return fonts;
 }
 
 AudioEngine::AudioEngine(Loading loading, std::vector<std::string> soundfonts) {
@@ -400,7 +340,7 @@ float AudioEngine::Render(float* out, int frames) {
   if (frames <= 0) return 0;
   std::lock_guard<std::mutex> lock(mutex_);
   if (synth_)
-    fluid_synth_write_float(synth_, frames, out, 0, 2, out, 1, 2);
+    RenderMusicLocked(out, frames);
   else
     std::fill(out, out + 2 * static_cast<size_t>(frames), 0.0f);
   if (musicGain_ != 1.0f)
@@ -426,6 +366,30 @@ float AudioEngine::Render(float* out, int frames) {
   return peak;
 }
 
+// FluidSynth works in blocks of 64 frames and keeps the rest of a block for the next call; the
+// synthesizer is always asked for whole blocks and the rest waits here instead, so a new tune
+// can drop it and start on a block's edge, exactly as on a fresh engine, whatever sizes the
+// caller asks for.
+void AudioEngine::RenderMusicLocked(float* out, int frames) {
+  int done = std::min(frames, static_cast<int>(aheadFrames_));
+  std::copy_n(ahead_ + 2 * (SYNTH_BLOCK - aheadFrames_), 2 * done, out);
+  aheadFrames_ -= done;
+  const int whole = (frames - done) / SYNTH_BLOCK * SYNTH_BLOCK;
+  if (whole > 0) {
+    float* at = out + 2 * static_cast<size_t>(done);
+    fluid_synth_write_float(synth_, whole, at, 0, 2, at, 1, 2);
+    synthFrames_ += whole;
+    done += whole;
+  }
+  if (done < frames) {
+    fluid_synth_write_float(synth_, SYNTH_BLOCK, ahead_, 0, 2, ahead_, 1, 2);
+    synthFrames_ += SYNTH_BLOCK;
+    const int rest = frames - done;
+    std::copy_n(ahead_, 2 * rest, out + 2 * static_cast<size_t>(done));
+    aheadFrames_ = SYNTH_BLOCK - rest;
+  }
+}
+
 void AudioEngine::SetGains(float music, float effects) {
   std::lock_guard<std::mutex> lock(mutex_);
   musicGain_ = std::clamp(music, 0.0f, 1.0f);
@@ -441,6 +405,22 @@ void AudioEngine::SetGains(float music, float effects) {
 void AudioEngine::NewPlayerLocked() {
   DeletePlayerLocked();
   if (!synth_) return;
+  // Every start is from a clean synthesizer: FluidSynth's player leaves the last tune's programs
+  // and controllers in place, so a tune that never selects a drum kit would otherwise play
+  // whatever kit the tune before it chose. The reset ends the voices still ringing (the caller
+  // has stopped the music anyway) and selects the piano and the standard kit again; only the
+  // reverb's tail (FluidSynth offers no way to clear it) fades out under the new tune.
+  fluid_synth_all_sounds_off(synth_, -1);
+  fluid_synth_system_reset(synth_);
+  aheadFrames_ = 0;  // the last tune's rest of a block
+  // The player times its events in whole milliseconds of the synthesizer's clock, checked once a
+  // block: a tune heard the same to the sample must start where the milliseconds and the blocks
+  // line up as they do on a fresh engine (every 4 ms). Up to two blocks of silence get there.
+  float silence[2 * SYNTH_BLOCK];
+  while (synthFrames_ % CLOCK_ALIGN != 0) {
+    fluid_synth_write_float(synth_, SYNTH_BLOCK, silence, 0, 2, silence, 1, 2);
+    synthFrames_ += SYNTH_BLOCK;
+  }
   player_ = new_fluid_player(synth_);
   if (player_ && fluid_player_add_mem(player_, tune_.data(), tune_.size()) == FLUID_FAILED) {
     // The tune was read and checked when opened, so this is the synthesizer out of memory: the

@@ -34,8 +34,11 @@ class AudioEngine {
   // Effects are mixed a little under full scale so that a blast over a loud tune rarely clips.
   static constexpr float WAVE_GAIN = 0.6f;
 
-  // The General MIDI soundfonts looked for, best first.
-  static std::vector<std::string> DefaultSoundfonts();
+  // The game's own soundfont, in its data folder.
+  static constexpr const char* GAME_SOUNDFONT = "orvante.sf2";
+  // The soundfonts looked for, best first: the game's own in `dataDir` (none when empty), then a
+  // system General MIDI one. ORVANTE_SOUNDFONT names another instead of them all.
+  static std::vector<std::string> DefaultSoundfonts(const std::string& dataDir = "");
 
   enum class Loading { NOW, IN_BACKGROUND };
 
@@ -104,6 +107,7 @@ class AudioEngine {
   void NewPlayerLocked();
   void DeletePlayerLocked();
   std::shared_ptr<const Wave> WaveFor(const std::string& path);
+  void RenderMusicLocked(float* out, int frames);
 
   // Guards everything below against the render call. Its rule: whoever holds it does no disk
   // reading and no soundfont loading (those run unlocked, then hand their result over under the
@@ -139,6 +143,14 @@ class AudioEngine {
   std::map<std::string, std::shared_ptr<const Wave>> waves_;  // null: the file did not decode
   std::shared_ptr<const Wave> wave_;  // playing now
   size_t waveFrame_ = 0;
+  // What the synthesizer rendered past the last call: the last aheadFrames_ frames of ahead_.
+  static constexpr int SYNTH_BLOCK = 64;
+  float ahead_[2 * SYNTH_BLOCK] = {};
+  int aheadFrames_ = 0;
+  // Frames the synthesizer has rendered, and the span (4 ms) after which its blocks and the
+  // player's millisecond clock line up again.
+  static constexpr int CLOCK_ALIGN = 3 * SYNTH_BLOCK;
+  uint64_t synthFrames_ = 0;
   PeakLimiter limiter_;
   float musicGain_ = 1.0f, effectGain_ = 1.0f;
 };

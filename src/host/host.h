@@ -130,7 +130,7 @@ class Host {
 extern Host* TheHost;
 
 // Creates a host. The SDL host returns null (with a line on stderr) when no display can be opened.
-std::unique_ptr<Host> CreateSdlHost();
+std::unique_ptr<Host> CreateSdlHost(const std::string& dataDir);
 // realtime = false: the clock advances only by the waited time, so frames run back to back.
 std::unique_ptr<Host> CreateHeadlessHost(bool realtime);
 

@@ -140,7 +140,7 @@ bool DrawnByCpu(SDL_Renderer* renderer) {
 
 class SdlHost final : public Host {
  public:
-  static std::unique_ptr<Host> Create() {
+  static std::unique_ptr<Host> Create(const std::string& dataDir) {
     // The game paces itself and owns its own look: no vsync, nearest-neighbour scaling, and a
     // full-screen window that stays up when another window takes the focus.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -168,7 +168,7 @@ class SdlHost final : public Host {
       return nullptr;  // the destructor closes SDL again
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) host->OpenJoystick();
-    host->OpenAudio();
+    host->OpenAudio(dataDir);
     return host;
   }
 
@@ -455,7 +455,7 @@ class SdlHost final : public Host {
 
   // One stereo 48 kHz device pulling frames from the engine. The soundfont loads in the
   // background so the window does not wait for it. No device: the game runs silent.
-  void OpenAudio() {
+  void OpenAudio(const std::string& dataDir) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
       return;
@@ -477,7 +477,8 @@ class SdlHost final : public Host {
       std::fprintf(stderr, "no sound: cannot open an audio device: %s\n", SDL_GetError());
       return;
     }
-    audio_ = std::make_unique<AudioEngine>(AudioEngine::Loading::IN_BACKGROUND);
+    audio_ = std::make_unique<AudioEngine>(AudioEngine::Loading::IN_BACKGROUND,
+                                           AudioEngine::DefaultSoundfonts(dataDir));
     SDL_PauseAudioDevice(audioDevice_, 0);
   }
 
@@ -909,4 +910,4 @@ bool SdlHost::InputBox(const std::string& prompt, const std::string& title,
 
 }  // namespace
 
-std::unique_ptr<Host> CreateSdlHost() { return SdlHost::Create(); }
+std::unique_ptr<Host> CreateSdlHost(const std::string& dataDir) { return SdlHost::Create(dataDir); }

@@ -147,13 +147,15 @@ int main(int argc, char** argv) {
     std::fputs(cl.help ? USAGE : "orvante " ORVANTE_VERSION "\n", stdout);
     return 0;
   }
-  std::unique_ptr<Host> host = cl.headless ? CreateHeadlessHost(cl.realtime) : CreateSdlHost();
+  // Found before the host starts: the sound engine takes the game's soundfont from there.
+  const std::string dataFolder = cl.data.empty() ? DefaultDataFolder() : cl.data;
+  std::unique_ptr<Host> host = cl.headless ? CreateHeadlessHost(cl.realtime) : CreateSdlHost(dataFolder);
   if (!host) {
     std::fprintf(stderr, "orvante: no display could be opened (try --headless)\n");
     return 1;
   }
   TheHost = host.get();
-  DataFolder = cl.data.empty() ? DefaultDataFolder() : cl.data;
+  DataFolder = dataFolder;
 
   // Start-up seeds the random numbers from the clock; tests and replays fix the seed.
   uint64_t seed = cl.haveSeed ? cl.seed : WallClockTicks();
