@@ -428,39 +428,31 @@ Integer OwnCoreSlot(Integer coreKind) {
   return s >= 0 && s <= LAST_ENEMY_SLOT && Enemies[s].active != 0 && Enemies[s].kind == coreKind ? s : -1;
 }
 
-// The set-up of the kinds whose start needs more than their row.
-void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer c, Integer d) {
-  EnemySlot& e = Enemies[slot];
-  const EnemySlot& parent = EnemyAt(parentSlot);
+// What the start of a kind is given: its slot, its parent and the four spawn values.
+struct StartArgs {
+  Integer slot, parentSlot;
+  const EnemySlot& parent;
+  Integer a, b, c, d;
+};
+
+// Flyers (flyers.cpp): true when the kind is one of them.
+bool StartFlyer(EnemySlot& e, const StartArgs& s) {
   switch (e.kind) {
-    case 38:
-      CentreOnParent(e, parent, 32);
-      AimThrow(e);
-      break;
-    case 39:
-    case 40:
-      e.x = parent.x + 64;
-      e.y = parent.y;
-      SetScript(SCRIPT_BOSS_CORE, slot);
-      // The core behind a shield or hatch counts every core of its fight, itself among them, so
-      // guns made before it stay counted and a count left by an earlier fight is dropped.
-      SetScript(SCRIPT_CORES_ALIVE, LiveCores());
-      break;
     case 55:
     case 56:
     case 57:
-      CentreOnParent(e, parent, 16);
+      CentreOnParent(e, s.parent, 16);
       e.vx = 8 * std::cos(Rad(e.reals[2]));
       e.vy = 4 * std::sin(Rad(e.reals[2]));
       e.kind = 104;  // from here on an ordinary drifting rock
       break;
     case 60:
     case 61:
-      e.y = a == 1 ? 384 : 32;
-      e.counters[3] = a == 1 ? 1 : 0;
+      e.y = s.a == 1 ? 384 : 32;
+      e.counters[3] = s.a == 1 ? 1 : 0;
       break;
     case 70:
-      if (a == 1) {
+      if (s.a == 1) {
         e.y = 480;
         e.vy = -1;
         e.counters[3] = 1;
@@ -470,55 +462,23 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
         e.counters[3] = 0;
       }
       break;
-    case 72: {
-      const EnemySlot& boss = EnemyAt(Script(SCRIPT_BOSS_CORE));
-      e.x = boss.x + 36;
-      e.y = boss.y + 40;
-      break;
-    }
-    case 73:
-    case 74:
-      e.y = parent.y + 32;
-      break;
-    case 75:
-    case 76:
-      e.x = e.kind == 75 ? parent.x - e.width : parent.x + parent.width;
-      e.y = parent.y - 8;
-      e.counters[8] = parentSlot;
-      break;
     case 79:
-      StartHomingMissile(e, parent, a, d);
-      break;
-    case 90:
-      StartRunner(e, parent);
+      StartHomingMissile(e, s.parent, s.a, s.d);
       break;
     case 102:
     case 103:
       // A leaper thrown up by the boss of stage 2 (parent 1) scores nothing.
-      if (parentSlot == 1) e.scoreValue = 0;
-      if (e.kind == 103 && parentSlot == 1) e.x = 16;
-      e.counters[6] = parentSlot;
+      if (s.parentSlot == 1) e.scoreValue = 0;
+      if (e.kind == 103 && s.parentSlot == 1) e.x = 16;
+      e.counters[6] = s.parentSlot;
       PlaySoundEffect(24);
-      SpawnBlast(slot, 36, 0, 0);
-      break;
-    case 107:
-      SpawnEnemy(slot, 40, 0, 0, 0, 0);  // its core stands behind it
-      e.counters[8] = OwnCoreSlot(40);
-      e.x += 64;
-      SetScript(SCRIPT_BOSS_BODY, slot);
-      break;
-    case 108:
-    case 109:
-      if (a == 0) e.x -= 32;
+      SpawnBlast(s.slot, 36, 0, 0);
       break;
     case 110:
     case 111:
     case 112:
     case 113:
       e.reals[2] = -e.vx / e.reals[1];
-      break;
-    case 115:
-      e.vx = LayerSpeedX[1];
       break;
     case 117:
     case 118:
@@ -533,17 +493,36 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       if (SpecialMode == 0) e.active = 0;  // they belong to the special mode
       break;
     case 130:
-      if (c == 1 || c == 2) {
-        e.y = c == 1 ? 160 : 256;
+      if (s.c == 1 || s.c == 2) {
+        e.y = s.c == 1 ? 160 : 256;
         e.scoreValue = 0;
       }
-      break;
-    case 135:
-      e.kind = 131;  // a laser pod that starts downwards
       break;
     case 138:
     case 139:
       e.reals[2] = 2 * PI * e.vy / 160;
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// Guns and walkers (guns.cpp, walkers.cpp).
+bool StartGroundKind(EnemySlot& e, const StartArgs& s) {
+  switch (e.kind) {
+    case 90:
+      StartRunner(e, s.parent);
+      break;
+    case 108:
+    case 109:
+      if (s.a == 0) e.x -= 32;
+      break;
+    case 115:
+      e.vx = LayerSpeedX[1];
+      break;
+    case 135:
+      e.kind = 131;  // a laser pod that starts downwards
       break;
     case 140:
     case 142:
@@ -556,34 +535,87 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
     case 144:
       e.vx = (PlayerX + 24) - (e.x + 24);
       break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// Carriers and the guns they carry (carriers.cpp).
+bool StartCarried(EnemySlot& e, const StartArgs& s) {
+  switch (e.kind) {
+    case 73:
+    case 74:
+      e.y = s.parent.y + 32;
+      break;
+    case 75:
+    case 76:
+      e.x = e.kind == 75 ? s.parent.x - e.width : s.parent.x + s.parent.width;
+      e.y = s.parent.y - 8;
+      e.counters[8] = s.parentSlot;
+      break;
     case 145:
     case 146:
-      SpawnEnemy(slot, static_cast<Integer>(75 + e.counters[3]), 0, 0, 0, 0);  // its gun
+      SpawnEnemy(s.slot, static_cast<Integer>(75 + e.counters[3]), 0, 0, 0, 0);  // its gun
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// Bosses, their cores and parts, and what they throw.
+bool StartBossPart(EnemySlot& e, const StartArgs& s) {
+  switch (e.kind) {
+    case 38:
+      CentreOnParent(e, s.parent, 32);
+      AimThrow(e);
+      break;
+    case 39:
+    case 40:
+      e.x = s.parent.x + 64;
+      e.y = s.parent.y;
+      SetScript(SCRIPT_BOSS_CORE, s.slot);
+      // The core behind a shield or hatch counts every core of its fight, itself among them, so
+      // guns made before it stay counted and a count left by an earlier fight is dropped.
+      SetScript(SCRIPT_CORES_ALIVE, LiveCores());
+      break;
+    case 72: {
+      const EnemySlot& boss = EnemyAt(Script(SCRIPT_BOSS_CORE));
+      e.x = boss.x + 36;
+      e.y = boss.y + 40;
+      break;
+    }
+    case 107:
+      SpawnEnemy(s.slot, 40, 0, 0, 0, 0);  // its core stands behind it
+      e.counters[8] = OwnCoreSlot(40);
+      e.x += 64;
+      SetScript(SCRIPT_BOSS_BODY, s.slot);
       break;
     case 160:
-      StartMultiCore(e, d);
+      StartMultiCore(e, s.d);
       break;
     case 161:
       if (StageNumber == 7) e.counters[1] = 150;
       e.counters[7] = e.y < 240 ? 1 : 0;
       break;
     case 164:
-      SetScript(SCRIPT_BOSS_CORE, slot);
+      SetScript(SCRIPT_BOSS_CORE, s.slot);
       e.counters[9] = Script(SCRIPT_CORES_ALIVE);
       SetScript(SCRIPT_CORES_ALIVE, static_cast<Integer>(Script(SCRIPT_CORES_ALIVE) + 1));
       break;
     case 165:
-      SpawnEnemy(slot, 39, 0, 0, 0, 0);  // its core stands behind it
+      SpawnEnemy(s.slot, 39, 0, 0, 0, 0);  // its core stands behind it
       e.counters[8] = OwnCoreSlot(39);
       e.x += 64;
-      SetScript(SCRIPT_BOSS_BODY, slot);
+      SetScript(SCRIPT_BOSS_BODY, s.slot);
       break;
     case 170:
     case 171:
     case 172:
     case 173:
-      e.x = (a - 1) * 32;
-      e.y = (b - 1) * 32 - 32;
+      e.x = (s.a - 1) * 32;
+      e.y = (s.b - 1) * 32 - 32;
       break;
     case 178:
       e.x = Script(SCRIPT_OBJECT_X) + 16;
@@ -592,53 +624,62 @@ void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer
       break;
     case 201:
     case 210:
-      SetScript(SCRIPT_BOSS_CORE, slot);
+      SetScript(SCRIPT_BOSS_CORE, s.slot);
       if (e.kind == 210) SetScript(SCRIPT_VOLLEY, 0);
       break;
     case 202:
-      if (parentSlot == 0) {
+      if (s.parentSlot == 0) {
         e.x = 64;
         e.spriteColumn = 0;
         e.counters[1] = 60;
-      } else if (parentSlot == 1) {
+      } else if (s.parentSlot == 1) {
         e.x = 352;
         e.spriteColumn = 1;
         e.counters[1] = 120;
       }
-      e.counters[5] = parentSlot;
+      e.counters[5] = s.parentSlot;
       break;
     case 212:
-      e.spriteColumn = b;
-      e.spriteRow = (a == 1 || a == 3 || a == 5) ? 0 : 1;
-      e.counters[5] = a;
-      e.counters[6] = static_cast<Integer>(32 * a);
-      e.counters[8] = b;
-      e.reals[2] = b == 0 ? -1 : 1;
-      e.drawPriority = static_cast<Integer>(a + 2);
+      e.spriteColumn = s.b;
+      e.spriteRow = (s.a == 1 || s.a == 3 || s.a == 5) ? 0 : 1;
+      e.counters[5] = s.a;
+      e.counters[6] = static_cast<Integer>(32 * s.a);
+      e.counters[8] = s.b;
+      e.reals[2] = s.b == 0 ? -1 : 1;
+      e.drawPriority = static_cast<Integer>(s.a + 2);
       break;
     case 220:
     case 221:
-      if (e.kind == 220) SetScript(SCRIPT_BOSS_CORE, slot);
+      if (e.kind == 220) SetScript(SCRIPT_BOSS_CORE, s.slot);
       e.counters[13] = static_cast<Integer>(nearest(PlayerX));
       e.counters[14] = static_cast<Integer>(nearest(PlayerY));
       break;
     case 230:
-      e.x = a == 0 ? 600 : a == 1 ? -200 : 300;
+      e.x = s.a == 0 ? 600 : s.a == 1 ? -200 : 300;
       SetScript(SCRIPT_CORES_ALIVE, 10);
-      SetScript(SCRIPT_WALKER_FIRST + a, slot);
-      e.counters[9] = a;
+      SetScript(SCRIPT_WALKER_FIRST + s.a, s.slot);
+      e.counters[9] = s.a;
       break;
     case 231:
-      e.counters[9] = a;
+      e.counters[9] = s.a;
       break;
     case 232:
-      e.spriteColumn = a;
-      e.counters[5] = a;
-      e.counters[9] = b;
+      e.spriteColumn = s.a;
+      e.counters[5] = s.a;
+      e.counters[9] = s.b;
       break;
     default:
-      break;
+      return false;
   }
+  return true;
+}
+
+// The set-up of the kinds whose start needs more than their row, family by family.
+void StartByCode(Integer slot, Integer parentSlot, Integer a, Integer b, Integer c, Integer d) {
+  EnemySlot& e = Enemies[slot];
+  const StartArgs s{slot, parentSlot, EnemyAt(parentSlot), a, b, c, d};
+  if (StartFlyer(e, s) || StartGroundKind(e, s) || StartCarried(e, s)) return;
+  StartBossPart(e, s);
 }
 
 }  // namespace
