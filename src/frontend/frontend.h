@@ -37,6 +37,11 @@ void RunSettings();
 extern std::string SettingsNote;
 // The option screen's way to the SETTINGS screen: the GUARDER button, named on its bottom line.
 constexpr int SETTINGS_BUTTON = 9;
+// The name for the score table after a game that qualifies.
+void RunNameEntry();
+// The score table and its replays; the title's GUARDER button leads here.
+void RunRecords();
+constexpr int RECORDS_BUTTON = 9;
 void RunStageStart();
 void RunGameOver();
 // argument 1: the dispatcher's only value.

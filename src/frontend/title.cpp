@@ -77,6 +77,8 @@ void PaintTitleLayer(int target) {
     DrawText(s, stage, 20, colour(6), 312, 300, 1);
     DrawText(s, stage, 20, colour(14), 310, 298, 1);
   }
+  // The way to the score table, on the bottom line under the rows.
+  DrawText(s, "GUARDER: RECORDS", 14, colour(8), 172, 462, 1);
   for (int row : {0, 2}) {
     const Integer record = Settings[row == 0 ? 10 : 11];
     for (int c = 0; c <= 2; ++c)
@@ -201,6 +203,13 @@ void RunTitle() {
 
   const bool selectable = MenuCursor >= 0 && MenuCursor <= 6 && SceneVars[SCENE_TITLE_ROW_OFF + MenuCursor] == 0.0;
   if (ButtonPressed(10) && selectable) Confirm();
+  else if (ButtonPressed(RECORDS_BUTTON)) {
+    PlaySoundEffect(15);
+    PresentEffect(0);
+    ScreenCounters[0] = 0;
+    GameMode = MODE_RECORDS;
+  }
+  ButtonPrev[RECORDS_BUTTON] = ButtonNow[RECORDS_BUTTON];
   ButtonPrev[2] = ButtonNow[2];
   ButtonPrev[8] = ButtonNow[8];
   ButtonPrev[10] = ButtonNow[10];
