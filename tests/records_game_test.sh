@@ -15,8 +15,9 @@ first_mode() {
 }
 press() { printf '%d 0 D %d\n%d 0 U %d\n' "$1" "$2" $(($1 + 3)) "$2"; }
 
-# SHOT past the logo, the opening and START, then held to fire at whatever comes until the end.
-head_rec() { printf 'ORVANTE-REPLAY 1\nseed 3\n'; press 20 90; press 40 90; press 60 90; echo '200 0 D 90'; }
+# The story scenes switched off from the menu, SHOT past the logo, the opening and START, then held
+# to fire at whatever comes until the end.
+head_rec() { printf 'ORVANTE-REPLAY 1\nseed 3\n10 0 M 131\n'; press 20 90; press 40 90; press 60 90; echo '200 0 D 90'; }
 head_rec > "$tmp/probe.rec"
 "$bin" --headless --data "$tmp/d" --input "$tmp/probe.rec" --frames 20000 --stats "$tmp/probe.json" >/dev/null
 over=$(first_mode "$tmp/probe.json" 4 0)

@@ -78,7 +78,7 @@ void Watch() {
   PlaySoundEffect(15);
   PresentEffect(0);
   ScreenCounters[0] = 0;
-  Records::StartWatching(g, false);
+  Records::WatchAfterThisFrame(g);
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void RunRecords() {
   }
   if (shot) {
     Watch();
-    if (Records::Watching()) return;
+    if (ScreenCounters[0] == 0) return;
   }
   Draw();
 }

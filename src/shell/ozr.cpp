@@ -150,6 +150,7 @@ bool Decode(const std::vector<uint8_t>& bytes, const std::string& ourVersion, ui
   for (uint64_t i = 0; i < runs && !r.shortOfBytes; ++i) {
     const uint64_t value = r.Var();
     const uint64_t count = r.Var();
+    if (r.shortOfBytes) break;
     if (count == 0 || count > MOST_POLLS - in.polls.size()) {
       error = "is damaged (an input run of " + std::to_string(count) + " polls)";
       return false;

@@ -33,6 +33,8 @@ bool IsWatching = false;
 bool ExitAtEnd = false;
 bool ReadingReal = false;
 Ozr::Game Watched;
+Ozr::Game Next;
+bool WatchNext = false;
 size_t NextPoll = 0;
 int Speed = 1;
 bool Paused = false;
@@ -246,6 +248,11 @@ void NotePoll() {
 }
 
 void AfterFrame(int before) {
+  if (WatchNext) {
+    WatchNext = false;
+    StartWatching(Next, false);
+    return;
+  }
   if (IsWatching) {
     if (GameMode == MODE_TITLE || GameMode == MODE_NAME_ENTRY ||
         (NextPoll >= Watched.polls.size() && FramesRun - StartFrame >= Watched.frames))
@@ -294,6 +301,11 @@ void StartWatching(const Ozr::Game& g, bool exitAtEnd) {
 }
 
 bool Watching() { return IsWatching; }
+
+void WatchAfterThisFrame(const Ozr::Game& g) {
+  Next = g;
+  WatchNext = true;
+}
 
 int WatchFramesThisFrame() {
   // The viewer's own buttons, read past the replay's.

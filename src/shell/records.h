@@ -34,6 +34,8 @@ bool ReadReplay(const std::string& path, Ozr::Game& g, std::string& error);
 // program ends with it (--watch), else the RECORDS screen comes back.
 void StartWatching(const Ozr::Game& g, bool exitAtEnd);
 bool Watching();
+// The same from a screen: the game starts at the end of this frame, as it did when recorded.
+void WatchAfterThisFrame(const Ozr::Game& g);
 // Watching: the viewer's buttons (fast forward, pause, leave, skip a scene) and the caption;
 // returns how many frames to advance this frame (0 while paused).
 int WatchFramesThisFrame();
