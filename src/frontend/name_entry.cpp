@@ -23,7 +23,7 @@ int IndexOf(char c) {
 }
 
 void Centred(const std::string& text, int size, int colour, int y) {
-  const int x = 240 - static_cast<int>(text.size()) * size * 3 / 10;
+  const int x = 240 - static_cast<int>(text.size()) * size * 36 / 100;
   DrawText(MSCREEN, text, size, 0, x + 2, y + 2, 1);
   DrawText(MSCREEN, text, size, colour, x, y, 1);
 }

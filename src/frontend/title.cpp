@@ -78,7 +78,7 @@ void PaintTitleLayer(int target) {
     DrawText(s, stage, 20, colour(14), 310, 298, 1);
   }
   // The way to the score table, on the bottom line under the rows.
-  DrawText(s, "GUARDER: RECORDS", 14, colour(8), 172, 462, 1);
+  DrawText(s, "GUARDER: RECORDS", 14, colour(8), 172, 476, 1);
   for (int row : {0, 2}) {
     const Integer record = Settings[row == 0 ? 10 : 11];
     for (int c = 0; c <= 2; ++c)
