@@ -31,7 +31,10 @@ for s in 48 128 256; do
   [ "$size" = "${s}x$s" ] || { echo "icon $s is $size"; exit 1; }
 done
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
-grep -q '^Exec=orvante$' "$prefix/share/applications/$id.desktop"
+grep -q '^Exec=orvante %f$' "$prefix/share/applications/$id.desktop"
+grep -q '^MimeType=application/x-orvante-replay;$' "$prefix/share/applications/$id.desktop"
+grep -q '<glob pattern="\*.ozr"/>' "$prefix/share/mime/packages/$id.xml"
+if command -v xmllint >/dev/null; then xmllint --noout "$prefix/share/mime/packages/$id.xml"; fi
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$prefix/share/applications/$id.desktop"; fi
 "$prefix/bin/orvante" --version | grep -q '^orvante [0-9]'
 "$prefix/bin/orvante" --help | grep -q -- '--headless'

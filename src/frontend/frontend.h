@@ -38,6 +38,11 @@ void RunSettings();
 extern std::string SettingsNote;
 // The option screen's way to the SETTINGS screen: the GUARDER button, named on its bottom line.
 constexpr LogicalButton SETTINGS_BUTTON = BUTTON_GUARDER;
+// The name for the score table after a game that qualifies.
+void RunNameEntry();
+// The score table and its replays; the title's GUARDER button leads here.
+void RunRecords();
+constexpr LogicalButton RECORDS_BUTTON = BUTTON_GUARDER;
 void RunStageStart();
 void RunGameOver();
 // argument 1: the dispatcher's only value.

@@ -77,6 +77,8 @@ void PaintTitleLayer(int target) {
     DrawText(s, stage, 20, colour(6), 312, 300, 1);
     DrawText(s, stage, 20, colour(14), 310, 298, 1);
   }
+  // The way to the score table, on the bottom line under the rows.
+  DrawText(s, "GUARDER: RECORDS", 14, colour(8), 172, 476, 1);
   for (int row : {0, 2}) {
     const Integer record = Settings[row == 0 ? 10 : 11];
     for (int c = 0; c <= 2; ++c)
@@ -201,6 +203,13 @@ void RunTitle() {
 
   const bool selectable = MenuCursor >= 0 && MenuCursor <= 6 && SceneVars[SCENE_TITLE_ROW_OFF + MenuCursor] == 0.0;
   if (ButtonPressed(BUTTON_SHOT) && selectable) Confirm();
+  else if (ButtonPressed(RECORDS_BUTTON)) {
+    PlaySoundEffect(15);
+    PresentEffect(EFFECT_FADE_TO_BLACK);
+    ScreenCounters[0] = 0;
+    GameMode = MODE_RECORDS;
+  }
+  ButtonPrev[RECORDS_BUTTON] = ButtonNow[RECORDS_BUTTON];
   ButtonPrev[BUTTON_DOWN] = ButtonNow[BUTTON_DOWN];
   ButtonPrev[BUTTON_UP] = ButtonNow[BUTTON_UP];
   ButtonPrev[BUTTON_SHOT] = ButtonNow[BUTTON_SHOT];

@@ -153,6 +153,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 // Writes a file through a temporary file in the same folder and a rename, so that a crash
 // never leaves it half written; false on any failure (the old file is then untouched).
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+// Removes a file; false when it was not there or could not be removed.
+bool RemoveFile(const std::string& path);
 
 // A text file written piece by piece (recordings, logs); every piece is flushed at once, so a
 // run that crashes still leaves what came before it. A piece that cannot be written whole (a
@@ -176,6 +178,8 @@ class TextFileWriter {
 
 // Wall-clock ticks, to seed the random numbers of an ordinary run.
 uint64_t WallClockTicks();
+// Seconds since 1970 (UTC), for the dates of kept games.
+int64_t UnixSeconds();
 // A monotonic clock in milliseconds with sub-millisecond resolution, for measuring frames
 // (never for pacing them: the host's NowMs does that).
 double PreciseMs();

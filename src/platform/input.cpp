@@ -2,6 +2,7 @@
 #include "host/host.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "shell/records.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
 
@@ -97,6 +98,7 @@ void PollInput() {
   if (KeyLatch[3] == 4 || (JoyButtonMask[3] & JoyButtons) != 0) ButtonNow[BUTTON_G_SHOOT] = 1;
   if (KeyLatch[3] == 8 || (JoyButtonMask[4] & JoyButtons) != 0) ButtonNow[BUTTON_PAUSE] = 1;
   if (ExtraButtonSource != nullptr) ExtraButtonSource();
+  Records::NotePoll();
 }
 
 namespace {

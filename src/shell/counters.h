@@ -22,6 +22,8 @@ enum GameModeValue : Integer {
   MODE_SOUND_TEST = 16,    // sound test
   MODE_EVENT_SELECT = 25,  // event select (test mode)
   MODE_SETTINGS = 32,      // keys, volumes, window and language (from the option screen)
+  MODE_NAME_ENTRY = 33,    // three letters for the score table after a game that qualifies
+  MODE_RECORDS = 34,       // the score table and its replays (from the title)
 };
 
 // --- frame loop ---

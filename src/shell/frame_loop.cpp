@@ -8,6 +8,7 @@
 #include "render/render.h"
 #include "shell/shell.h"
 #include "shell/window.h"
+#include "shell/records.h"
 #include "shell/replay.h"
 #include "shell/test_hooks.h"
 #include "stage/stage.h"
@@ -55,6 +56,8 @@ void RunScreen() {
     case MODE_LOGO: RunLogo(); break;
     case MODE_OPTIONS: RunOptions(); break;
     case MODE_SETTINGS: RunSettings(); break;
+    case MODE_NAME_ENTRY: RunNameEntry(); break;
+    case MODE_RECORDS: RunRecords(); break;
     case MODE_STAGE_SELECT: RunSelect(1); break;
     case MODE_SOUND_TEST: RunSoundTest(1); break;
     case MODE_EVENT_SELECT: RunSelect(5); break;
@@ -67,7 +70,10 @@ void CarryOutCommands() {
     PendingCommand = 0;
     ReturnToTitle();
   }
-  if (PendingCommand == CMD_QUIT) ExitGame(0);
+  if (PendingCommand == CMD_QUIT) {
+    if (Records::Watching()) Records::StopWatching();  // the player's settings back before they are saved
+    ExitGame(0);
+  }
   if (PendingCommand == CMD_CURSOR) {
     PendingCommand = 0;
     Settings[SETTING_CURSOR] = static_cast<Integer>(1 - Settings[SETTING_CURSOR]);
@@ -83,17 +89,36 @@ void CarryOutCommands() {
 }  // namespace
 
 void AdvanceFrame() {
+  const int before = GameMode;
   RunScreen();
   FrameCounter = static_cast<Integer>((FrameCounter + 1) % 256);
   ++FramesRun;
   Replay::NewFrame();
   CarryOutCommands();
+  Records::AfterFrame(before);
 }
+
+namespace {
+
+// A replay watched: as many game frames as the viewer's speed asks (none in pause), a skipped
+// story scene played through unseen, and the caption over the picture.
+void AdvanceWatchedFrames() {
+  const int frames = Records::WatchFramesThisFrame();
+  const int scene = GameMode;
+  for (int i = 0; i < frames && Records::Watching(); ++i) {
+    AdvanceFrame();
+    if (frames > 4 && GameMode != scene) break;
+  }
+  if (Records::Watching()) Records::DrawWatchCaption();
+}
+
+}  // namespace
 
 void RunFrame() {
   FrameStartTime = static_cast<Long>(TheHost->NowMs());
   TestHooks::BeforeFrame();
-  AdvanceFrame();
+  if (Records::Watching()) AdvanceWatchedFrames();
+  else AdvanceFrame();
   RefreshScreen();
   ProcessMessages();
   PublishMenuBar();

@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "shell/game_state.h"
+#include "shell/records.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
 #include "shell/solver.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr const char* USAGE =
     "usage: orvante [--headless [--realtime]] [--frames N] [--seed N] [--data DIR]\n"
     "               [--record FILE | --input FILE] [--screenshot F:PATH]... [--stats FILE]\n"
+    "               [--watch FILE.ozr | FILE.ozr]\n"
     "               [--frame-log FILE]\n"
     "               [--window-screenshot F:PATH]... [--scale 1|2|3]\n"
     "               [--test-mode] [--switch N]... [--difficulty 0|1|2] [--start-stage S[:SECTION]]\n"
@@ -32,7 +34,8 @@ constexpr const char* USAGE =
     "--difficulty, --start-stage, --start-event, --switch, --autopilot and --solve hold for one\n"
     "run: such a run never writes the settings file (data.dat). --language sets the language\n"
     "of the story and the window's words for this run, and is never saved (prefs.ini keeps the\n"
-    "player's choice from the SETTINGS screen).\n";
+    "player's choice from the SETTINGS screen). --watch plays a kept game (.ozr) and ends with it;\n"
+    "a replay of another version, of other data, cut short or damaged is refused (status 2).\n";
 
 bool ParseLong(const char* text, long low, long high, long& out) {
   char* end = nullptr;
@@ -47,7 +50,7 @@ struct CommandLine {
   bool headless = false, realtime = false;
   bool haveSeed = false;
   uint64_t seed = 0;
-  std::string data, record, input;
+  std::string data, record, input, watch;
 };
 
 // Fills the command line and the test hooks' request; false (with a message) on a bad option.
@@ -58,7 +61,8 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     const bool hasValue = i + 1 < argc;
     const char* v = hasValue ? argv[i + 1] : "";
     long n = 0;
-    if (a == "--help") cl.help = true;
+    if (a.rfind("--", 0) != 0 && cl.watch.empty()) { cl.watch = a; ask.oneRun = true; }  // a file opened with the game
+    else if (a == "--help") cl.help = true;
     else if (a == "--version") cl.version = true;
     else if (a == "--headless") cl.headless = true;
     else if (a == "--realtime") cl.realtime = true;
@@ -73,6 +77,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--data") { cl.data = v; ++i; }
     else if (a == "--record") { cl.record = v; ++i; }
     else if (a == "--input") { cl.input = v; ++i; }
+    else if (a == "--watch") { cl.watch = v; ask.oneRun = true; ++i; }
     else if (a == "--stats") { ask.statsPath = v; ++i; }
     else if (a == "--frame-log") { ask.frameLogPath = v; ++i; }
     else if (a == "--switch" && ParseLong(v, 0, 9, n)) { ask.switches.push_back(static_cast<int>(n)); ask.oneRun = true; ++i; }
@@ -178,9 +183,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   SeedRandom(seed);
+  Records::RunSeed = seed;
+  Ozr::Game watched;
+  if (!cl.watch.empty()) {
+    std::string error;
+    if (!Records::ReadReplay(cl.watch, watched, error)) {
+      std::fprintf(stderr, "orvante: %s\n", error.c_str());
+      return 2;
+    }
+  }
 
   try {
     StartGame();
+    if (!cl.watch.empty()) Records::StartWatching(watched, true);
     if (Solver::Asked.on) Solver::SolveAndPlay();
     RunFrameLoop();
   } catch (const GameExit& exit) {
