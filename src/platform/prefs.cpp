@@ -72,7 +72,11 @@ std::string Lower(std::string s) {
 
 std::string FullName(const PrefKey& k) { return std::string(k.section) + "." + k.name; }
 
+// Set while the game reads back the text it is about to write: what that finds is not news.
+bool Quiet = false;
+
 void SayRepaired(const PrefKey& k, const std::string& value, const std::string& replacement) {
+  if (Quiet) return;
   std::fprintf(stderr, "orvante: prefs.ini: %s = \"%s\" is not a value it can take; %s is used\n",
                FullName(k).c_str(), value.c_str(), replacement.c_str());
 }
@@ -113,7 +117,7 @@ Prefs Parse(const std::string& text) {
   Prefs p = Defaults();
   Values values;
   const int bad = ini_parse_string(text.c_str(), Collect, &values);
-  if (bad > 0)
+  if (bad > 0 && !Quiet)
     std::fprintf(stderr, "orvante: prefs.ini: line %d (and any after it like it) is not a setting; "
                  "it is left as it stands\n", bad);
   auto find = [&values](const PrefKey& k, std::string& v) {
@@ -136,7 +140,8 @@ Prefs Parse(const std::string& text) {
   for (int i = 0; i < 8; ++i)
     for (int j = i + 1; j < 8; ++j)
       if (p.keys[i] == p.keys[j]) {
-        std::fprintf(stderr, "orvante: prefs.ini: %s and %s share the key %s; the default keys are used\n",
+        if (!Quiet)
+          std::fprintf(stderr, "orvante: prefs.ini: %s and %s share the key %s; the default keys are used\n",
                      FullName(BUTTON_KEYS[i]).c_str(), FullName(BUTTON_KEYS[j]).c_str(), KeyName(p.keys[i]).c_str());
         DefaultKeys(p.keys);
           i = j = 8;
@@ -219,7 +224,10 @@ void LoadPrefs() {
       std::fprintf(stderr, "orvante: %s cannot be read; the defaults hold, and the file is left as it "
                    "is until a setting is changed\n", path.c_str());
     } else {
-      OldText.assign(bytes.begin(), bytes.end());
+      // The INI reader reads a C string and never sees what stands after a NUL byte, so the file
+      // is taken without them: what is read and what a rewrite keeps are then the same text.
+      for (uint8_t b : bytes)
+        if (b != 0) OldText += static_cast<char>(b);
       Loaded = Parse(OldText);
     }
   }
@@ -284,7 +292,20 @@ void SavePrefs() {
   // leaves the file as it found it: a file that could not be read is not replaced by defaults.
   if (!PrefsRead || SettingsForOneRun || Current() == AtStart) return;
   const std::string path = PrefsPath();
-  const std::string text = PrefsText(Unreadable ? std::string() : OldText);
+  std::string text = PrefsText(Unreadable ? std::string() : OldText);
+  // Kept lines can change what the INI reader makes of the file (a continuation line under a
+  // rewritten key, a line too long for it): the text is read back as the game will read it, and
+  // when that gives other values the file is written afresh, the old one kept beside it.
+  Quiet = true;
+  const bool readsBack = Parse(text) == Current();
+  Quiet = false;
+  if (!readsBack) {
+    text = PrefsText(std::string());
+    const std::string aside = path + ".old";
+    if (WriteFileAtomically(aside, std::vector<uint8_t>(OldText.begin(), OldText.end())))
+      std::fprintf(stderr, "orvante: prefs.ini's own lines could not be kept as they stand; it is written "
+                   "afresh, and the old file is kept as %s\n", aside.c_str());
+  }
   const size_t slash = path.find_last_of('/');
   if (slash != std::string::npos) MakeFolders(path.substr(0, slash));
   if (!WriteFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end())))
