@@ -9,11 +9,6 @@ data=$2
 source "$(dirname "$0")/scratch.bash"
 rm -f "$tmp/d/data.dat"
 
-# first_mode STATS MODE AFTER: the first frame after AFTER on which MODE began, or nothing.
-first_mode() {
-  grep -o '{"frame": [0-9]*, "mode": [0-9]*}' "$1" | tr -dc '0-9 \n' |
-    awk -v m="$2" -v a="$3" '$2 == m && $1 > a {print $1; exit}'
-}
 
 # held_from STYLE LAST: the key events of SHOT held from frame 2 up to frame LAST: one key-down,
 # or a key-down every frame as the keyboard's auto-repeat sends them.

@@ -9,10 +9,6 @@ data=$2
 source "$(dirname "$0")/scratch.bash"
 rm -f "$tmp/d/data.dat"
 
-first_mode() {
-  grep -o '{"frame": [0-9]*, "mode": [0-9]*}' "$1" | tr -dc '0-9 \n' |
-    awk -v m="$2" -v a="$3" '$2 == m && $1 > a {print $1; exit}'
-}
 press() { printf '%d 0 D %d\n%d 0 U %d\n' "$1" "$2" $(($1 + 3)) "$2"; }
 
 # The story scenes switched off from the menu, SHOT past the logo, the opening and START, then held
