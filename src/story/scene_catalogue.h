@@ -101,8 +101,10 @@ constexpr const PortraitDetail* PortraitDetailOf(int face) {
 
 // The VISU picture a face's portrait is built on: its detail's base, else the face itself.
 constexpr int PortraitBase(int face) {
-  const PortraitDetail* d = PortraitDetailOf(face);
-  return d ? d->base : face;
+  // Found without a pointer test, which a sanitizer build's compiler cannot fold in a constant.
+  for (const PortraitDetail& d : PORTRAIT_DETAILS)
+    if (d.face == face) return d.base;
+  return face;
 }
 
 // The faces a story may name in its F codes: 0 (none) and every face built on one of the
