@@ -56,6 +56,8 @@ void BeginMenuFrame();
 // The menu cursor's move this frame from the down and up presses (each marked seen): +1, -1, or
 // 0 when there is none or it would leave rows 0..last.
 int MenuCursorMove(int last);
+// A value's step this frame from the left and right presses (each marked seen): -1, +1 or 0.
+int MenuValueStep();
 // The menu cursor: the ship drawn on MSCREEN.
 void DrawCursorShip(int x, int y);
 // The values of a new game (the title's START, LOAD and EXTRA).

@@ -86,15 +86,7 @@ void RunOptions() {
   }
   BeginMenuFrame();
   const int rowStep = MenuCursorMove(10);
-  int valueStep = 0;
-  if (ButtonPressed(BUTTON_LEFT)) {
-    ButtonPrev[BUTTON_LEFT] = 1;
-    valueStep = -1;
-  }
-  if (ButtonPressed(BUTTON_RIGHT)) {
-    ButtonPrev[BUTTON_RIGHT] = 1;
-    valueStep = 1;
-  }
+  const int valueStep = MenuValueStep();
   if (rowStep != 0) PlaySoundEffect(14);
   MenuCursor = static_cast<Integer>(MenuCursor + rowStep);
   ButtonPrev[BUTTON_UP] = ButtonNow[BUTTON_UP];

@@ -198,15 +198,7 @@ void RunSettings() {
     const int rowStep = MenuCursorMove(ROW_LAST);
     if (rowStep != 0) PlaySoundEffect(14);
     MenuCursor = static_cast<Integer>(MenuCursor + rowStep);
-    int valueStep = 0;
-    if (ButtonPressed(BUTTON_LEFT)) {
-      ButtonPrev[BUTTON_LEFT] = 1;
-      valueStep = -1;
-    }
-    if (ButtonPressed(BUTTON_RIGHT)) {
-      ButtonPrev[BUTTON_RIGHT] = 1;
-      valueStep = 1;
-    }
+    const int valueStep = MenuValueStep();
     if (valueStep != 0 && ChangeValue(MenuCursor, valueStep)) PlaySoundEffect(14);
     if (ButtonPressed(BUTTON_SHOT)) {
       ButtonPrev[BUTTON_SHOT] = 1;

@@ -21,6 +21,19 @@ void BeginMenuFrame() {
   PollInput();
 }
 
+int MenuValueStep() {
+  int step = 0;
+  if (ButtonPressed(BUTTON_LEFT)) {
+    ButtonPrev[BUTTON_LEFT] = 1;
+    step = -1;
+  }
+  if (ButtonPressed(BUTTON_RIGHT)) {
+    ButtonPrev[BUTTON_RIGHT] = 1;
+    step = 1;
+  }
+  return step;
+}
+
 int MenuCursorMove(int last) {
   int d = 0;
   if (ButtonPressed(BUTTON_DOWN)) {
