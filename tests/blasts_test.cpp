@@ -134,7 +134,7 @@ TEST_F(BlastTest, BlastsAppearWhereTheirTypeSays) {
 TEST_F(BlastTest, BlastsFromSlotsOutsideTheirTablesAreHarmless) {
   Blasts[0].picture = 17;  // left by an earlier blast
   Blasts[0].x = 33;
-  SpawnBlast(0, 79, 4, 4);  // a type with no set-up keeps what the slot held and does nothing
+  SpawnBlast(0, 78, 4, 4);  // a type with no set-up keeps what the slot held and does nothing
   EXPECT_EQ(Blasts[0].picture, 17);
   UpdateBlast(0);
   EXPECT_EQ(Blasts[0].x, 33);
@@ -196,6 +196,61 @@ TEST_F(BlastTest, WallPanelsSitOnTheGridRideTheLayerAndPulse) {
     EXPECT_LE(turn.spriteColumn, 3);
   }
   // Panels scrolled past the left edge are dropped.
+  LayerSpeedX[1] = 64;
+  for (int f = 0; f < 8; ++f) RunBlasts();
+  EXPECT_EQ(ActiveBlasts(), 0);
+}
+
+TEST_F(BlastTest, MovingSceneryShowsItsRowStepsThroughItsColumnsAndRidesTheLayer) {
+  struct Case {
+    Integer type, picture, row;
+    std::vector<Integer> columns;  // one per frame, from the phase cell (1, 1) gives
+  };
+  // Cell (1, 1) starts at phase 8 of each cycle.
+  const Case cases[] = {
+      {79, 40, 0, {2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}},  // a vent ends its puff, then rests
+      {80, 40, 1, {3, 3, 3, 0, 0, 0, 1, 1, 1, 2, 2, 2}},  // a beacon turns a quarter every 3 frames
+      {81, 40, 2, {1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 2}},  // a reactor window swells and fades
+      {83, 41, 0, {2, 2, 2, 3, 3, 3, 3, 0, 0, 0, 0, 1}},  // running lights chase
+      {89, 41, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // a strobe waits between flashes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    for (Blast& b : Blasts) b = Blast{};
+    LayerOffsetX[1] = 0;
+    LayerSpeedX[1] = 1;
+    LayerSpeedY[1] = 0;
+    SeedRandom(5);
+    const Integer drawnBefore = RandomInt(0, 1000);
+    SeedRandom(5);
+    SpawnBlast(0, c.type, 1, 1);
+    const Blast& b = Blasts[0];
+    EXPECT_EQ(b.picture, c.picture);
+    EXPECT_EQ(b.width, 32);
+    EXPECT_EQ(b.spriteRow, c.row);
+    std::vector<Integer> columns;
+    for (size_t f = 0; f < c.columns.size(); ++f) {
+      RunBlasts();
+      columns.push_back(b.spriteColumn);
+    }
+    EXPECT_EQ(columns, c.columns);
+    EXPECT_EQ(b.x, -static_cast<double>(c.columns.size()));
+    EXPECT_EQ(RandomInt(0, 1000), drawnBefore);  // scenery never draws the game's random numbers
+  }
+  // A vent puffs once a cycle, and vents in neighbouring cells do not puff in step.
+  for (Blast& b : Blasts) b = Blast{};
+  LayerSpeedX[1] = 0;
+  SpawnBlast(0, 79, 4, 8);
+  SpawnBlast(0, 79, 5, 8);
+  int puffs = 0, together = 0;
+  for (int f = 0; f < 48; ++f) {
+    RunBlasts();
+    puffs += Blasts[0].spriteColumn == 0;
+    together += Blasts[0].spriteColumn < 3 && Blasts[1].spriteColumn < 3;
+  }
+  EXPECT_EQ(puffs, 4);
+  EXPECT_LT(together, 12);
+  // Scrolled past the left edge, scenery is dropped.
   LayerSpeedX[1] = 64;
   for (int f = 0; f < 8; ++f) RunBlasts();
   EXPECT_EQ(ActiveBlasts(), 0);

@@ -1,6 +1,7 @@
 // The blast table: explosions, smoke, splashes, debris, falling rock, scenery strips and wall
 // panels placed by the map, and the weapon items the ship and the guarders pick up.
 #include <cmath>
+#include <cstring>
 
 #include "enemies/enemies.h"
 #include "platform/platform.h"
@@ -36,11 +37,44 @@ constexpr BlastLook BLAST_LOOKS[] = {
     {29,  29,    30,     120, 120},  // large debris falling from the top
     {30,  33,    27,     16,  16},   // shell pieces of an item carrier
     {35,  36,    31,     64,  64},   // water splash
+    {79,  82,    40,     32,  32},   // vault scenery: vent, beacon, reactor window, cable
+    {83,  85,    41,     32,  32},   // station scenery: running lights, radar, porthole
     {86,  88,    28,     128, 64},   // rock strips sliding out
+    {89,  89,    41,     32,  32},   // station scenery: docking strobe
     {90,  96,    6,      32,  32},   // machine wall panels
     {97,  99,    10,     32,  32},   // blinking panels
     {150, 155,   19,     32,  32},   // weapon items
 };
+
+// The moving scenery a map sets into open cells (79..85, 89): each shows one row of its sheet and
+// steps through the columns a beat at a time, starting at a phase its cell gives so that a row
+// of vents or strobes does not move in step. It never draws on the game's random numbers.
+struct SceneryMotion {
+  Integer type;
+  Integer row;
+  Integer beat;           // frames per column step
+  const char* columns;    // the columns shown, one per beat, then again from the start
+
+  Integer Cycle() const { return static_cast<Integer>(std::strlen(columns) * beat); }
+  Integer ColumnAt(Integer phase) const { return static_cast<Integer>(columns[phase / beat] - '0'); }
+};
+//                                    type row beat columns
+constexpr SceneryMotion SCENERY_MOTIONS[] = {
+    {79, 0, 4, "012333333333"},      // a vent puffs steam, then rests
+    {80, 1, 3, "0123"},              // a beacon turns
+    {81, 2, 5, "012321"},            // a reactor window swells and fades
+    {82, 3, 3, "1230000000000"},     // a torn cable sparks now and then
+    {83, 0, 4, "0123"},              // running lights chase
+    {84, 1, 6, "0123"},              // a radar dish turns
+    {85, 2, 8, "120000000000000"},   // someone walks past a porthole
+    {89, 3, 2, "1233000000000000"},  // a docking strobe flashes
+};
+
+const SceneryMotion* SceneryMotionOf(Integer type) {
+  for (const SceneryMotion& m : SCENERY_MOTIONS)
+    if (m.type == type) return &m;
+  return nullptr;
+}
 
 // Type 20, a ground explosion, in three sizes chosen by the caller, each in its own band.
 struct GroundBlast {
@@ -223,6 +257,15 @@ void PlaceOnMapCell(Blast& b, Integer type, Integer a, Integer c) {
   }
 }
 
+void PlaceScenery(Blast& b, const SceneryMotion& m, Integer a, Integer c) {
+  b.x = GridX(a);
+  b.y = GridY(c);
+  b.spriteRow = m.row;
+  const int cycle = m.Cycle();
+  tick(b) = static_cast<Integer>(((a * 5 + c * 3) % cycle + cycle) % cycle);
+  b.spriteColumn = m.ColumnAt(tick(b));
+}
+
 // --- per-frame behaviour by type ---
 
 void UpdateExplosion(Blast& b, Integer lastColumn) {
@@ -340,6 +383,13 @@ bool OutsideField(const Blast& b) {
   return !(-b.width <= b.x && b.x <= 480 && -b.height <= b.y && b.y <= 480);
 }
 
+void UpdateScenery(Blast& b, const SceneryMotion& m) {
+  CarryByLayer(b);
+  tick(b) = static_cast<Integer>((tick(b) + 1) % m.Cycle());
+  b.spriteColumn = m.ColumnAt(tick(b));
+  if (OutsideField(b)) Free(b);
+}
+
 // An item touching the ship's body or a docked guarder's body is taken.
 bool Touches(const Blast& b, double left, double top, double right, double bottom) {
   return b.x + 30 > left && b.x + 2 < right && b.y + 30 > top && b.y + 2 < bottom;
@@ -443,6 +493,7 @@ void SpawnBlast(Integer source, Integer type, Integer a, Integer b) {
       break;
     default:
       if ((type >= 86 && type <= 88) || (type >= 90 && type <= 99)) PlaceOnMapCell(bl, type, a, b);
+      if (const SceneryMotion* m = SceneryMotionOf(type)) PlaceScenery(bl, *m, a, b);
       break;
   }
 }
@@ -476,7 +527,10 @@ void UpdateBlast(Integer slot) {
     case 94: UpdateTurningPanel(b); break;
     case 95: case 96: UpdatePulsingPanel(b); break;
     case 97: case 98: case 99: UpdateBlinkingPanel(b); break;
-    default: break;  // no behaviour of its own (the solid kinds 70 and 71 are drawn as terrain)
+    default:
+      // Moving scenery, or no behaviour of its own (the solid kinds 70 and 71 are drawn as terrain).
+      if (const SceneryMotion* m = SceneryMotionOf(b.type)) UpdateScenery(b, *m);
+      break;
   }
   if (b.type >= 94 && b.type <= 99 && OutsideField(b)) Free(b);
 }

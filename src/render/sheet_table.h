@@ -64,7 +64,7 @@ constexpr SheetArrayInfo SHEET_ARRAYS[SHEET_ARRAY_COUNT] = {
 
 // Highest index of each array plus one: the size of the game's sheet arrays.
 constexpr int SHEET_SLOTS[SHEET_ARRAY_COUNT] = {
-    44, 44,  // TOKU, TOKUM: 1..39 and 43
+    44, 44,  // TOKU, TOKUM: 1..41 and 43
     57, 57,  // EN, ENM: 1..56 (0 is empty)
     1, 1,    // PL, PLM
     2, 2,    // OPTPL, OPTPLM
@@ -98,7 +98,7 @@ constexpr SheetPicture SHEET_PICTURES[] = {
     {SHEET_TOKU, 31, 384, 64},  {SHEET_TOKU, 32, 64, 96},   {SHEET_TOKU, 33, 96, 32},
     {SHEET_TOKU, 34, 150, 16},  {SHEET_TOKU, 35, 24, 48},   {SHEET_TOKU, 36, 24, 48},
     {SHEET_TOKU, 37, 192, 64},  {SHEET_TOKU, 38, 48, 48},   {SHEET_TOKU, 39, 300, 64},
-    {SHEET_TOKU, 43, 96, 48},
+    {SHEET_TOKU, 40, 128, 128}, {SHEET_TOKU, 41, 128, 128}, {SHEET_TOKU, 43, 96, 48},
     // EN and ENM
     {SHEET_EN, 1, 64, 64},    {SHEET_EN, 2, 256, 64},   {SHEET_EN, 3, 128, 128},
     {SHEET_EN, 4, 128, 64},   {SHEET_EN, 5, 192, 64},   {SHEET_EN, 6, 320, 64},
@@ -175,5 +175,5 @@ inline std::string SheetFileName(SheetArray array, int index) {
   return buf;
 }
 
-static_assert(SHEET_PICTURE_COUNT == 40 + 56 + 1 + 2 + 5 + 32 + 22 + 3 + 9 + 1,
+static_assert(SHEET_PICTURE_COUNT == 42 + 56 + 1 + 2 + 5 + 32 + 22 + 3 + 9 + 1,
               "the inventory lists every picture once");

@@ -154,7 +154,8 @@ constexpr EffectCells EFFECT_CELLS[] = {
     {33, 32, 32, "medals", 3, 1},          {34, 150, 16, "laser", 1, 1},
     {35, 24, 24, "guarder trail", 1, 2},   {36, 24, 24, "missile / smoke", 1, 2},
     {37, 64, 64, "charge glow", 3, 1},     {38, 24, 24, "missile smoke", 2, 2},
-    {39, 300, 64, "long laser", 1, 1},     {43, 48, 48, "burst", 2, 1},
+    {39, 300, 64, "long laser", 1, 1},     {40, 32, 32, "vault scenery", 4, 4},
+    {41, 32, 32, "station scenery", 4, 4}, {43, 48, 48, "burst", 2, 1},
 };
 
 std::vector<uint8_t> EffectsSheet(const fs::path& gfx) {

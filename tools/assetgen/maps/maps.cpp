@@ -231,9 +231,10 @@ bool Reserved(MapId map, const Layout& layout, int c, int r) {
 
 // What a placement value is: an enemy kind, one of the machinery cells whose objects the game
 // sets up, or nothing the game can use.
-enum PlacementKind { PLACE_ENEMY, PLACE_STRIP, PLACE_PANEL, PLACE_BAD };
+enum PlacementKind { PLACE_ENEMY, PLACE_STRIP, PLACE_SCENERY, PLACE_PANEL, PLACE_BAD };
 PlacementKind KindOfPlacement(int v) {
   if (v >= 100 && v <= 178) return PLACE_ENEMY;
+  if ((v >= 179 && v <= 185) || v == 189) return PLACE_SCENERY;  // moving scenery in open air
   if (v >= 186 && v <= 188) return PLACE_STRIP;  // rock strips sliding out: no tile of their own
   if (v >= 190 && v <= 199) return PLACE_PANEL;  // wall panels over the sheet's socket tile
   return PLACE_BAD;
@@ -301,8 +302,10 @@ void PlacePlacements(MapId map, Layout* layout) {
       if (IsEngineCell(map, c, r) || InRects(DifficultyCells(), map, c, r)) {
         fail("the engine writes or empties this cell"); continue;
       }
-      // A shared cell is fine for an enemy, which leaves an empty tile, but not for a panel.
-      if (layout->shared[Index(c, r)] || (layout->tied[Index(c, r)] && kind == PLACE_PANEL)) {
+      // A shared cell is fine for an enemy, which leaves an empty tile, but not for a panel or
+      // scenery, which two windows would show twice.
+      if (layout->shared[Index(c, r)] ||
+          (layout->tied[Index(c, r)] && (kind == PLACE_PANEL || kind == PLACE_SCENERY))) {
         fail("two windows share this cell"); continue;
       }
       if (InRects(RepaintedAreas(), map, c, r)) { fail("the route paints this cell again and again"); continue; }

@@ -20,6 +20,10 @@ void DrawEnemySheet(Canvas& canvas, int index);     // EN 1..56
 // sheets_effects.cpp
 void DrawEffectSheet(Canvas& canvas, int index);    // TOKU: shots, blasts, beams, items
 
+// sheets_scenery.cpp: TOKU 40 and 41, the moving scenery of the vaults and the station
+void Toku40(cairo_t* cr);
+void Toku41(cairo_t* cr);
+
 // banners.cpp
 void DrawBanner(Canvas& canvas, int index);         // MOJI: labels, banners, gauge, title logo
 void DrawMakerLogo(Canvas& canvas);                 // HAI 12: BRIGHTFERN

@@ -1,4 +1,4 @@
-// The effect sheets TOKU 1..39 and 43 (black-key, shown on black): shots, bullets, blasts, rings,
+// The effect sheets TOKU 1..39 and 43 (40 and 41 are drawn in sheets_scenery.cpp) (black-key, shown on black): shots, bullets, blasts, rings,
 // beams, flames, items, medals, wall panels and the stage-2 sea craft.
 //
 // Cell layout, as the game reads it (picture: sheet size; cell size x columns x rows; who reads it):
@@ -47,6 +47,7 @@
 //  37: 192x64  64x64 x3      charge glow of the towers, cyan sparks (blast 13); frames 0..2
 //  38: 48x48   24x24 x2 x2   missile smoke (blast 27): row 0 solid, row 1 dithered
 //  39: 300x64  (0, 0, w, 64) long cyan laser growing left (shot 58): the head is at x 0
+//  40, 41: 128x128 scenery of the vaults and the station (sheets_scenery.cpp)
 //  43: 96x48   48x48 x2      energy burst of the spread shot (shots 50, 51); column toggles
 
 #include <algorithm>
@@ -1059,7 +1060,7 @@ constexpr EffectSheet EFFECT_SHEETS[] = {
     {19, Toku19}, {20, Toku20}, {21, Toku21}, {22, Toku22}, {23, Toku23}, {24, Toku24},
     {25, Toku25}, {26, Toku26}, {27, Toku27}, {28, Toku28}, {29, Toku29}, {30, Toku30},
     {31, Toku31}, {32, Toku32}, {33, Toku33}, {34, Toku34}, {35, Toku35}, {36, Toku36},
-    {37, Toku37}, {38, Toku38}, {39, Toku39}, {43, Toku43},
+    {37, Toku37}, {38, Toku38}, {39, Toku39}, {40, Toku40}, {41, Toku41}, {43, Toku43},
 };
 
 }  // namespace
