@@ -18,7 +18,9 @@ namespace Records {
 
 namespace {
 
-constexpr int BUTTONS[8] = {2, 4, 6, 8, 9, 10, 11, 12};
+// The buttons a kept game's polls hold, one bit each in this order (the .ozr files rely on it).
+constexpr int BUTTONS[8] = {BUTTON_DOWN,    BUTTON_LEFT, BUTTON_RIGHT, BUTTON_UP,
+                            BUTTON_GUARDER, BUTTON_SHOT, BUTTON_PAUSE, BUTTON_G_SHOOT};
 // Key commands a game reads from the poll's moment: the pause's weapon changes and F1.
 constexpr Long GAME_COMMANDS[3] = {CMD_TITLE, CMD_SHIP_WEAPON, CMD_GUARDER_WEAPON};
 
