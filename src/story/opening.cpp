@@ -21,17 +21,15 @@ void StretchCraft(Surface& target, int x, int y, int w, int h) {
 }
 
 // The opening's steps, in the scene counter (a double, as the shared counters are).
-enum OpeningStep : int {
-  OPENING_CLEAR = 0,           // the screens cleared, the prologue's stage set up
-  OPENING_PLACE_CRAFT = 1,     // stars scattered, the small craft placed off the left edge
-  OPENING_CROSSING = 2,        // the small craft crosses the star field
-  OPENING_PLACE_LARGE = 3,     // the large picture placed low, with its sound
-  OPENING_SHRINKING = 5,       // it shrinks and rises over the Earth
-  OPENING_SCROLLING = 10,      // the prologue scrolls up into place
-  OPENING_HOLDING = 11,        // the prologue holds for 300 frames
-  OPENING_FADING = 949,        // the fade to black (any press jumps here)
-  OPENING_TO_TITLE = 950,
-};
+constexpr int OPENING_CLEAR = 0;        // the screens cleared, the prologue's stage set up
+constexpr int OPENING_PLACE_CRAFT = 1;  // stars scattered, the small craft placed off the left edge
+constexpr int OPENING_CROSSING = 2;     // the small craft crosses the star field
+constexpr int OPENING_PLACE_LARGE = 3;  // the large picture placed low, with its sound
+constexpr int OPENING_SHRINKING = 5;    // it shrinks and rises over the Earth
+constexpr int OPENING_SCROLLING = 10;   // the prologue scrolls up into place
+constexpr int OPENING_HOLDING = 11;     // the prologue holds for 300 frames
+constexpr int OPENING_FADING = 949;     // the fade to black (any press jumps here)
+constexpr int OPENING_TO_TITLE = 950;
 
 void ClearOpening(double& step) {
   ClearSceneSlots();
