@@ -418,8 +418,8 @@ void AudioEngine::NewPlayerLocked() {
   // Every start is from a clean synthesizer: FluidSynth's player leaves the last tune's programs
   // and controllers in place, so a tune that never selects a drum kit would otherwise play
   // whatever kit the tune before it chose. The reset ends the voices still ringing (the caller
-  // has stopped the music anyway) and selects the piano and the standard kit again; only the
-  // reverb's tail (FluidSynth offers no way to clear it) fades out under the new tune.
+  // has stopped the music anyway) and selects the piano and the standard kit again; the reverb
+  // and chorus are cleared after it, so no tail of the last tune rings under the new one.
   fluid_synth_all_sounds_off(synth_, -1);
   fluid_synth_system_reset(synth_);
   ClearEffects(synth_);
