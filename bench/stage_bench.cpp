@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "enemies/enemies.h"
 #include "host/host.h"
@@ -160,28 +161,100 @@ void BM_MemcpyOfAFramesBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyOfAFramesBytes)->Unit(benchmark::kMillisecond);
 
-// Saving the whole game state in the middle of a full field (after the first save, no allocation).
+// The bytes a snapshot holds: the plain values, the texts and every picture's pixels.
+double SnapshotBytes(const GameState& saved) {
+  size_t bytes = saved.bytes.size();
+  for (const std::string& t : saved.texts) bytes += t.size();
+  for (const Surface& p : saved.pictures) bytes += (p.pixels.size() + p.picture.size()) * sizeof(Colour);
+  return static_cast<double>(bytes);
+}
+
+// What the look-ahead pilot does with a snapshot: it flies some frames with the picture undrawn,
+// then saves, or restores the state it saved before. Both are timed after `frames` frames of
+// play (1: the next decision; 48: the pilot's horizon, over which the layers scroll past tiles).
+// The "copied" counter is the bytes of pictures a call copied, on average.
+void FlyUndrawn(int frames) {
+  for (int i = 0; i < frames && GameMode == MODE_STAGE; ++i) UpdateStageFrame();
+}
+
 void BM_SaveGameState(benchmark::State& state) {
+  const int frames = static_cast<int>(state.range(0));
   SetUpFullField();
+  ExtraButtonSource = AutopilotButtons;
+  PictureWanted = false;
   GameState saved;
   SaveGameState(saved);
+  double copied = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    if (StageTimer > 3000) SetUpFullField();
+    FlyUndrawn(frames);
+    std::vector<uint64_t> before;
+    for (const Surface& p : saved.pictures) before.push_back(p.edition);
+    state.ResumeTiming();
     SaveGameState(saved);
     benchmark::ClobberMemory();
+    state.PauseTiming();
+    for (size_t i = 0; i < before.size(); ++i)
+      if (before[i] != saved.pictures[i].edition) copied += saved.pictures[i].pixels.size() * sizeof(Colour);
+    state.ResumeTiming();
   }
-  state.counters["bytes"] = static_cast<double>(saved.bytes.size() + saved.pictures.size() * 544 * 544 * 4);
+  PictureWanted = true;
+  ExtraButtonSource = nullptr;
+  state.counters["bytes"] = SnapshotBytes(saved);
+  state.counters["copied"] = copied / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_SaveGameState)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGameState)->Arg(1)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 void BM_RestoreGameState(benchmark::State& state) {
+  const int frames = static_cast<int>(state.range(0));
   SetUpFullField();
+  ExtraButtonSource = AutopilotButtons;
+  PictureWanted = false;
+  GameState saved;
+  SaveGameState(saved);
+  double copied = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FlyUndrawn(frames);
+    std::vector<uint64_t> before;
+    for (const Surface* p : {&MSCREEN, &DISPLAY, &MASTER[0], &MASTER[1], &MASTER[2], &MASTER[3], &HATBG,
+                             &DEMODIS, &MESWI})
+      before.push_back(p->edition);
+    state.ResumeTiming();
+    RestoreGameState(saved);
+    benchmark::ClobberMemory();
+    state.PauseTiming();
+    size_t i = 0;
+    for (const Surface* p : {&MSCREEN, &DISPLAY, &MASTER[0], &MASTER[1], &MASTER[2], &MASTER[3], &HATBG,
+                             &DEMODIS, &MESWI})
+      if (before[i++] != p->edition) copied += p->pixels.size() * sizeof(Colour);
+    state.ResumeTiming();
+  }
+  PictureWanted = true;
+  ExtraButtonSource = nullptr;
+  state.counters["copied"] = copied / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RestoreGameState)->Arg(1)->Arg(48)->Unit(benchmark::kMicrosecond);
+
+// The most a restore copies: a state saved with its picture drawn, put back after another stage
+// has been set up (every picture differs).
+void BM_RestoreFromAnotherStage(benchmark::State& state) {
+  SetUpFullField();
+  UpdateStageFrame();
   GameState saved;
   SaveGameState(saved);
   for (auto _ : state) {
+    state.PauseTiming();
+    StageNumber = 2;
+    StartStage();
+    UpdateStageFrame();
+    state.ResumeTiming();
     RestoreGameState(saved);
     benchmark::ClobberMemory();
   }
+  state.counters["bytes"] = SnapshotBytes(saved);
 }
-BENCHMARK(BM_RestoreGameState)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreFromAnotherStage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,12 +7,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "support.h"
 
 namespace {
 
 constexpr int RATE = AudioEngine::SAMPLE_RATE;
+
+// The game's own soundfont first, as the game looks for it: the fixtures below play only
+// instruments and keys the game's tunes play, so they need nothing else.
+std::vector<std::string> GameFonts() { return AudioEngine::DefaultSoundfonts(ORVANTE_DATA_DIR); }
 
 // ---- tiny Standard MIDI Files ----
 
@@ -57,7 +63,7 @@ std::vector<uint8_t> MidiFile(int division, std::vector<MidiEvent> events, int e
   return file;
 }
 
-// A tune of claves hits (drum channel: a sharp attack, a quick fade) at these sixteenths. No two
+// A tune of closed hi-hat hits (drum channel: a sharp attack, a quick fade) at these sixteenths. No two
 // gaps between neighbouring hits are alike, so the gap after the first hit heard tells exactly
 // where the music started.
 constexpr int HITS[] = {0, 1, 3, 7, 12, 20, 30, 44};  // gaps 1 2 4 5 8 10 14
@@ -75,8 +81,8 @@ std::vector<uint8_t> HitsTune(const Tempo& tempo) {
   std::vector<MidiEvent> events = {{0, TempoEvent(tempo.bpm)}};
   if (tempo.changeAt >= 0) events.push_back({tempo.changeAt * tick, TempoEvent(tempo.bpmAfter)});
   for (int h : HITS) {
-    events.push_back({h * tick, {0x99, 75, 120}});
-    events.push_back({h * tick + tick / 2, {0x89, 75, 0}});
+    events.push_back({h * tick, {0x99, 42, 120}});
+    events.push_back({h * tick + tick / 2, {0x89, 42, 0}});
   }
   return MidiFile(tempo.division, events, TUNE_SIXTEENTHS * tick);
 }
@@ -130,7 +136,7 @@ class AudioEngineTest : public HeadlessTest {
 };
 
 TEST_F(AudioEngineTest, PlayFromStartsAtThatSixteenthAtEveryTempoAndDivision) {
-  AudioEngine engine;
+  AudioEngine engine(AudioEngine::Loading::NOW, GameFonts());
   if (!engine.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
   const Tempo tempos[] = {
       {96, 120, -1, 0},   // 24 ticks a sixteenth, 125 ms
@@ -152,7 +158,9 @@ TEST_F(AudioEngineTest, PlayFromStartsAtThatSixteenthAtEveryTempoAndDivision) {
       const double firstAt = SecondsBetween(tempo, start, first[0]);
       const double secondAt = SecondsBetween(tempo, start, first[1]);
       std::vector<double> onsets = Onsets(engine, secondAt + 0.05);
-      ASSERT_EQ(onsets.size(), 2u);
+      std::string heard;
+      for (double t : onsets) heard += std::to_string(t) + " s ";
+      ASSERT_EQ(onsets.size(), 2u) << "heard at " << heard;
       EXPECT_NEAR(onsets[0], firstAt, HEARD_WITHIN);
       EXPECT_NEAR(onsets[1], secondAt, HEARD_WITHIN);
     }
@@ -161,7 +169,7 @@ TEST_F(AudioEngineTest, PlayFromStartsAtThatSixteenthAtEveryTempoAndDivision) {
 
 TEST_F(AudioEngineTest, CommandsGivenWhileTheSoundfontLoadsTakeEffectWhenItIsReady) {
   folder.write("hits.mid", HitsTune({96, 120, -1, 0}));
-  AudioEngine engine(AudioEngine::Loading::IN_BACKGROUND);
+  AudioEngine engine(AudioEngine::Loading::IN_BACKGROUND, GameFonts());
   ASSERT_TRUE(engine.Open(folder.file("hits.mid")));
   engine.PlayFrom(12);
   engine.Play();
@@ -184,14 +192,14 @@ TEST_F(AudioEngineTest, EveryInstrumentATuneSelectsSoundsEvenWhenTunesFollowQuic
   const std::vector<MidiEvent> notes = {
       {0, TempoEvent(120)},
       {0, {0xC0, 0}},           {0, {0x90, 60, 120}},   {24, {0x80, 60, 0}},    // piano
-      {180, {0xC0, 80}},        {192, {0x90, 72, 120}}, {216, {0x80, 72, 0}},   // square lead
+      {180, {0xC0, 80}},        {192, {0x90, 74, 120}}, {216, {0x80, 74, 0}},   // square lead
       {370, {0xB0, 0, 0}},      {370, {0xB0, 32, 0}},   {372, {0xC0, 56}},      // trumpet
-      {384, {0x90, 67, 120}},   {408, {0x80, 67, 0}},
+      {384, {0x90, 72, 120}},   {408, {0x80, 72, 0}},
       {560, {0xC9, 24}},        {576, {0x99, 38, 120}}, {600, {0x89, 38, 0}},   // electronic kit
   };
   folder.write("changes.mid", MidiFile(96, notes, 768));
   folder.write("hits.mid", HitsTune({96, 120, -1, 0}));
-  AudioEngine engine(AudioEngine::Loading::IN_BACKGROUND);
+  AudioEngine engine(AudioEngine::Loading::IN_BACKGROUND, GameFonts());
   engine.WaitUntilReady();
   if (!engine.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
 
@@ -220,15 +228,15 @@ TEST_F(AudioEngineTest, EveryInstrumentATuneSelectsSoundsEvenWhenTunesFollowQuic
 }
 
 // What one tune leaves in the synthesizer (a drum kit, a program, a bent pitch, a quiet channel,
-// notes held at its end) must not colour the next one: a tune that selects nothing sounds as it
-// does on a fresh engine. Only the last tune's reverb may still ring out in the first second.
+// notes held at its end, the reverb and chorus still ringing) must not colour the next one: a tune
+// that selects nothing sounds as it does on a fresh engine, from its first sample.
 TEST_F(AudioEngineTest, ATuneSoundsTheSameWhateverPlayedBeforeIt) {
   folder.write("colours.mid", MidiFile(96, {{0, TempoEvent(120)},
                                             {0, {0xC9, 24}},          // electronic kit
                                             {0, {0xC0, 80}},          // square lead
                                             {0, {0xB0, 7, 40}},       // channel volume down
                                             {0, {0xE0, 0, 100}},      // pitch bent up
-                                            {0, {0x99, 38, 100}},     {0, {0x90, 60, 100}},
+                                            {0, {0x99, 38, 100}},     {0, {0x90, 74, 100}},
                                             {48, {0x89, 38, 0}}},     // the lead is left held
                                        192));
   // A snare and a note at once, at 0 s and again at 2 s.
@@ -241,7 +249,7 @@ TEST_F(AudioEngineTest, ATuneSoundsTheSameWhateverPlayedBeforeIt) {
   }
   folder.write("plain.mid", MidiFile(96, plain, 768));
   auto render = [&](bool colouredFirst) {
-    AudioEngine engine(AudioEngine::Loading::NOW);
+    AudioEngine engine(AudioEngine::Loading::NOW, GameFonts());
     std::vector<float> out(3 * RATE * 2);
     if (colouredFirst) {
       EXPECT_TRUE(engine.Open(folder.file("colours.mid")));
@@ -257,14 +265,14 @@ TEST_F(AudioEngineTest, ATuneSoundsTheSameWhateverPlayedBeforeIt) {
   const auto [hasSoundfont, alone] = render(false);
   if (!hasSoundfont) GTEST_SKIP() << "no General MIDI soundfont installed";
   const std::vector<float> after = render(true).second;
-  // The second strike, at 2 s, long after any tail: the same to a hair.
+  // The same to a hair, the first strike (under the last tune's tail) as well as the second.
   double signal = 0, difference = 0;
-  for (size_t i = 2 * 2 * RATE; i < alone.size(); ++i) {
+  for (size_t i = 0; i < alone.size(); ++i) {
     signal += alone[i] * alone[i];
     difference += (after[i] - alone[i]) * (after[i] - alone[i]);
   }
   EXPECT_GT(signal, 0.0) << "the tune is silent";
-  EXPECT_LT(difference, signal * 1e-6) << "the second strike sounds different after another tune";
+  EXPECT_LT(difference, signal * 1e-6) << "the tune sounds different after another tune";
 }
 
 // The clock of a tune runs on rendered samples even when no soundfont loads (this "soundfont" is

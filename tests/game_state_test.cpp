@@ -88,6 +88,23 @@ TEST_F(GameStateTest, RestoredStateReplaysTheSameFrames) {
   }
 }
 
+// The look-ahead pilot's use: frames flown with the picture undrawn, then the state put back
+// and played with the picture drawn, as if the flight had never been.
+TEST_F(GameStateTest, StateRestoredAfterFramesFlownUndrawnPlaysOnAsBefore) {
+  Start(4, 1);
+  Run(120);
+  GameState saved;
+  uint32_t clock = 0;
+  Save(saved, clock);
+  const std::vector<uint64_t> first = Series(90);
+  Restore(saved, clock);
+  PictureWanted = false;
+  Run(70);  // the layers scroll past tiles meanwhile
+  PictureWanted = true;
+  Restore(saved, clock);
+  EXPECT_EQ(Series(90), first);
+}
+
 TEST_F(GameStateTest, StateFromAnotherStageComesBackWhole) {
   Start(3, 0);
   Run(200);

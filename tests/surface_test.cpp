@@ -223,6 +223,43 @@ TEST(Pixels, ReadsOutsideAreNeverWhiteAndLinesIncludeBothEnds) {
   EXPECT_EQ(lit, 2);  // only the box's left edge at x 3, rows 1 and 2
 }
 
+// A snapshot copies a surface only when its edition changed: every operation that writes pixels
+// must give a new one, and copies that write nothing leave it alone.
+TEST(Editions, EveryWriteGivesANewEditionAndNothingElseDoes) {
+  const Surface src = Filled(8, 8, 0x123456), mask = Filled(8, 8, BLACK);
+  struct Case {
+    const char* what;
+    void (*write)(Surface&, const Surface&, const Surface&);
+    bool writes;
+  };
+  const Case cases[] = {
+      {"copy", [](Surface& d, const Surface& s, const Surface&) { BitBlt(d, 1, 1, 4, 4, s, 0, 0, SRCINVERT); }, true},
+      {"copy onto itself", [](Surface& d, const Surface&, const Surface&) { BitBlt(d, 0, 2, 8, 8, d, 0, 0, SRCCOPY); }, true},
+      {"keyed sprite", [](Surface& d, const Surface& s, const Surface& m) { KeyBlt(d, 2, 2, 4, 4, m, s, 0, 0, BLACK_KEY); }, true},
+      {"stretch", [](Surface& d, const Surface& s, const Surface&) { StretchBlt(d, 0, 0, 8, 8, s, 0, 0, 4, 4, SRCCOPY); }, true},
+      {"pixel", [](Surface& d, const Surface&, const Surface&) { SetPixelV(d, 3, 3, 9); }, true},
+      {"line", [](Surface& d, const Surface&, const Surface&) { DrawLine(d, 0, 0, 7, 5, 9); }, true},
+      {"box", [](Surface& d, const Surface&, const Surface&) { DrawBox(d, 1, 1, 5, 5, 9, false); }, true},
+      {"clear", [](Surface& d, const Surface&, const Surface&) { ClearSurface(d); }, true},
+      {"resize", [](Surface& d, const Surface&, const Surface&) { ResizeSurface(d, 8, 8); }, true},
+      {"copy wholly outside", [](Surface& d, const Surface& s, const Surface&) { BitBlt(d, 9, 0, 4, 4, s, 0, 0, SRCCOPY); }, false},
+      {"pixel outside", [](Surface& d, const Surface&, const Surface&) { SetPixelV(d, -1, 3, 9); }, false},
+      {"box outside", [](Surface& d, const Surface&, const Surface&) { DrawBox(d, 9, 9, 12, 12, 9, true); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface d = Filled(8, 8, WHITE);
+    const uint64_t before = d.edition;
+    c.write(d, src, mask);
+    EXPECT_EQ(d.edition != before, c.writes);
+  }
+  // The three-way copy gives its mask copy a new edition too.
+  Surface d = Filled(4, 4, BLACK), maskCopy = Filled(4, 4, BLACK);
+  const uint64_t before = maskCopy.edition;
+  ASSERT_TRUE(CopyUnderWhiteKey(d, src, 0, 0, mask, src, 0, 0, &maskCopy));
+  EXPECT_NE(maskCopy.edition, before);
+}
+
 TEST(Numbers, NearestRoundsHalvesToEvenAndTextHasItsLeadingSpace) {
   const struct { double v; Long expected; } cases[] = {
       {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};

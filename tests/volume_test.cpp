@@ -18,7 +18,7 @@ constexpr int RATE = AudioEngine::SAMPLE_RATE;
 std::vector<float> Rendered(const std::function<void(AudioEngine&)>& start, bool music, double seconds,
                             double musicGain, double effectGain, bool setGains = true) {
   AudioEngine engine(AudioEngine::Loading::NOW,
-                     music ? AudioEngine::DefaultSoundfonts() : std::vector<std::string>{});
+                     music ? AudioEngine::DefaultSoundfonts(ORVANTE_DATA_DIR) : std::vector<std::string>{});
   if (setGains) engine.SetGains(static_cast<float>(musicGain), static_cast<float>(effectGain));
   start(engine);
   std::vector<float> out(static_cast<size_t>(RATE * seconds) * 2);
@@ -58,7 +58,7 @@ TEST(VolumeTest, EffectStepsThroughTheEngine) {
 
 TEST(VolumeTest, MusicStepsThroughTheEngine) {
   {
-    AudioEngine probe(AudioEngine::Loading::NOW);
+    AudioEngine probe(AudioEngine::Loading::NOW, AudioEngine::DefaultSoundfonts(ORVANTE_DATA_DIR));
     if (!probe.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
   }
   CheckSteps([](AudioEngine& e) {

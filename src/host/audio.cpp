@@ -56,6 +56,16 @@ bool LooksLikeSoundfont(const std::string& path) {
          size >= static_cast<long>(Le32(head + 4)) + 8;
 }
 
+// The reverb and the chorus keep ringing with the last tune's sound, and no reset of
+// FluidSynth's clears them; setting the sample rate again starts both units afresh (it also ends
+// every voice, which the caller has done already).
+void ClearEffects(fluid_synth_t* synth) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  fluid_synth_set_sample_rate(synth, static_cast<float>(AudioEngine::SAMPLE_RATE));
+#pragma GCC diagnostic pop
+}
+
 }  // namespace
 
 struct AudioEngine::Wave {
@@ -408,10 +418,11 @@ void AudioEngine::NewPlayerLocked() {
   // Every start is from a clean synthesizer: FluidSynth's player leaves the last tune's programs
   // and controllers in place, so a tune that never selects a drum kit would otherwise play
   // whatever kit the tune before it chose. The reset ends the voices still ringing (the caller
-  // has stopped the music anyway) and selects the piano and the standard kit again; only the
-  // reverb's tail (FluidSynth offers no way to clear it) fades out under the new tune.
+  // has stopped the music anyway) and selects the piano and the standard kit again; the reverb
+  // and chorus are cleared after it, so no tail of the last tune rings under the new one.
   fluid_synth_all_sounds_off(synth_, -1);
   fluid_synth_system_reset(synth_);
+  ClearEffects(synth_);
   aheadFrames_ = 0;  // the last tune's rest of a block
   // The player times its events in whole milliseconds of the synthesizer's clock, checked once a
   // block: a tune heard the same to the sample must start where the milliseconds and the blocks

@@ -88,6 +88,7 @@ bool LoadPicture(const std::string& gfx, SheetArray array, int index, int w, int
   s->width = w;
   s->height = h;
   s->pixels = std::move(px);
+  Touch(*s);
   return true;
 }
 
@@ -156,5 +157,6 @@ bool LoadSheets(const std::string& dataFolder, std::string& error) {
   // The message window is shown from its picture, which every clear brings back.
   MESWI.background = RGB(0, 0, 128);
   MESWI.picture = MESWI.pixels;
+  Touch(MESWI);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "render/surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,13 +16,21 @@ Colour PaletteColor(int n) {
   return (n >= 0 && n < 16) ? kPalette[n] : BLACK;
 }
 
+void Touch(Surface& s) {
+  // Pictures are loaded on several threads at once; the editions must stay unique all the same.
+  static std::atomic<uint64_t> last{0};
+  s.edition = last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void ResizeSurface(Surface& s, int width, int height) {
+  Touch(s);
   s.width = std::max(0, width);
   s.height = std::max(0, height);
   s.pixels.assign(static_cast<size_t>(s.width) * s.height, s.background);
 }
 
 void ClearSurface(Surface& s) {
+  Touch(s);
   if (!s.picture.empty() && s.picture.size() == s.pixels.size())
     std::copy(s.picture.begin(), s.picture.end(), s.pixels.begin());
   else
@@ -102,6 +111,7 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
             Rop rop) {
   BltRect r{x, y, w, h, sx, sy};
   if (!ClipBlt(r, dst, src)) return;
+  Touch(dst);
   const bool same = &dst == &src;
   const Colour* sp = src.pixels.data();
   Colour* dp = dst.pixels.data();
@@ -135,6 +145,7 @@ void KeyBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, const
   }
   BltRect r{x, y, w, h, sx, sy};
   if (!ClipBlt(r, dst, mask)) return;
+  Touch(dst);
   for (int j = 0; j < r.h; ++j) {
     Colour* d = dst.pixels.data() + static_cast<size_t>(r.y + j) * dst.width + r.x;
     const size_t from = static_cast<size_t>(r.sy + j) * mask.width + r.sx;
@@ -155,6 +166,8 @@ bool CopyUnderWhiteKey(Surface& dst, const Surface& back, int bx, int by, const 
   if (maskCopy != nullptr &&
       (maskCopy == &mask || maskCopy->width != w || maskCopy->height != h))
     return false;
+  Touch(dst);
+  if (maskCopy != nullptr) Touch(*maskCopy);
   for (int j = 0; j < h; ++j) {
     const Colour* m = mask.pixels.data() + static_cast<size_t>(fy + j) * mask.width + fx;
     CopyWhiteKeyRow(dst.pixels.data() + static_cast<size_t>(j) * w,
@@ -177,6 +190,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   }
   const int i0 = std::max(0, -x), i1 = std::min(w, dst.width - x);
   const int j0 = std::max(0, -y), j1 = std::min(h, dst.height - y);
+  Touch(dst);
   for (int j = j0; j < j1; ++j) {
     const int srcY = sy + static_cast<int>(static_cast<long long>(j) * sh / h);
     if (srcY < 0 || srcY >= src.height) continue;
@@ -192,6 +206,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
 
 void SetPixelV(Surface& s, int x, int y, Colour c) {
   if (x < 0 || y < 0 || x >= s.width || y >= s.height) return;
+  Touch(s);
   s.pixels[static_cast<size_t>(y) * s.width + x] = c;
 }
 
@@ -208,6 +223,7 @@ void FillRect(Surface& s, int x1, int y1, int x2, int y2, Colour c) {
   x2 = std::min(x2, s.width - 1);
   y2 = std::min(y2, s.height - 1);
   if (x1 > x2 || y1 > y2) return;  // wholly outside the surface
+  Touch(s);
   for (int y = y1; y <= y2; ++y) {
     Colour* row = s.pixels.data() + static_cast<size_t>(y) * s.width;
     std::fill(row + x1, row + x2 + 1, c);

@@ -27,7 +27,13 @@ struct Surface {
                                // message window keeps its frame); otherwise the background
   bool visible = false;       // shown in the window (MSCREEN, MESWI)
   int left = 0, top = 0;      // position in the window's client area when visible
+  // Changes with every write of pixels or picture, to a number no other write has had: two
+  // surfaces of the same edition hold the same pixels, so a snapshot copies only what changed.
+  uint64_t edition = 0;
 };
+
+// Gives the surface a new edition; every operation that writes its pixels or picture calls it.
+void Touch(Surface& s);
 
 enum Rop : uint8_t {
   SRCCOPY,    // destination = source

@@ -21,6 +21,25 @@ void VisitGameState(StateVisitor& v) {
 
 namespace {
 
+// A surface into another. Most of the working surfaces stay as they were from one snapshot to
+// the next (the pictures are not composed while the look-ahead pilot flies, the layers change
+// only when they scroll past a tile): the same edition means the same pixels, and those are not
+// copied again. The place, size and colour fields are copied always; they are a few bytes.
+void CopySurface(Surface& to, const Surface& from) {
+  to.width = from.width;
+  to.height = from.height;
+  to.background = from.background;
+  to.visible = from.visible;
+  to.left = from.left;
+  to.top = from.top;
+  if (to.edition == from.edition && to.pixels.size() == from.pixels.size() &&
+      to.picture.size() == from.picture.size())
+    return;
+  to.pixels = from.pixels;  // reuses what `to` holds when the sizes match: no allocation
+  to.picture = from.picture;
+  to.edition = from.edition;
+}
+
 // Copies the live state into a GameState, reusing what it already holds.
 class Saver final : public StateVisitor {
  public:
@@ -36,7 +55,7 @@ class Saver final : public StateVisitor {
   }
   void Picture(Surface& surface) override {
     if (pictures_ == s_.pictures.size()) s_.pictures.emplace_back();
-    s_.pictures[pictures_++] = surface;
+    CopySurface(s_.pictures[pictures_++], surface);
   }
   void Finish() {
     s_.bytes.resize(at_);
@@ -63,7 +82,7 @@ class Restorer final : public StateVisitor {
     ++texts_;
   }
   void Picture(Surface& surface) override {
-    if (pictures_ < s_.pictures.size()) surface = s_.pictures[pictures_];
+    if (pictures_ < s_.pictures.size()) CopySurface(surface, s_.pictures[pictures_]);
     ++pictures_;
   }
 
