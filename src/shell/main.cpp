@@ -6,6 +6,8 @@
 #include <string>
 
 #include "host/host.h"
+#include "pilots/autopilot.h"
+#include "pilots/solver.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
@@ -13,7 +15,6 @@
 #include "shell/records.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
-#include "shell/solver.h"
 #include "shell/test_hooks.h"
 #include "shell/words.h"
 

@@ -5,7 +5,7 @@
 // terrain coming. When no choice at a decision survives, it goes back to the decision before and
 // tries that one's next choice. Everything runs on snapshots of the whole game with the picture
 // left undrawn, and nothing depends on the clock, so the same seed gives the same search.
-#include "shell/solver.h"
+#include "pilots/solver.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +14,7 @@
 
 #include "enemies/enemies.h"
 #include "host/host.h"
+#include "pilots/solver_keys.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/json_text.h"
@@ -21,7 +22,6 @@
 #include "shell/game_state.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
-#include "shell/solver_keys.h"
 #include "shell/test_hooks.h"
 #include "stage/stage.h"
 
