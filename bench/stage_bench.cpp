@@ -8,6 +8,7 @@
 #include "enemies/enemies.h"
 #include "host/host.h"
 #include "platform/platform.h"
+#include "pilots/autopilot.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "shell/game_state.h"

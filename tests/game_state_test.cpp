@@ -6,6 +6,7 @@
 
 #include "enemies/enemies.h"
 #include "platform/platform.h"
+#include "pilots/autopilot.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "shell/game_state.h"

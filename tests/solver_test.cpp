@@ -11,7 +11,7 @@
 #include "render/render.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
-#include "shell/solver.h"
+#include "pilots/solver.h"
 #include "shell/test_hooks.h"
 #include "stage/stage.h"
 #include "support.h"

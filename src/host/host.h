@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +176,18 @@ class TextFileWriter {
  private:
   void* file_ = nullptr;
 };
+
+// --- other processes (the persona survey plays one game per process) ---
+// The path of this program's own executable ("" when it cannot be told).
+std::string ExecutablePath();
+// The processors the machine offers (at least 1).
+int ProcessorCount();
+// Runs each command (its first word the program's path; no shell) with at most `atOnce` of
+// them running together, and waits for all. The result holds each command's exit status, -1
+// when it could not start or was ended by a signal. `progress`, if given, hears how many have
+// finished each time one does.
+std::vector<int> RunProcesses(const std::vector<std::vector<std::string>>& commands, int atOnce,
+                              const std::function<void(size_t done)>& progress = nullptr);
 
 // Wall-clock ticks, to seed the random numbers of an ordinary run.
 uint64_t WallClockTicks();

@@ -111,10 +111,6 @@ Integer FindFreePlayerShot();
 // What a shot turns into when it ends: cause 0 an enemy or its time, 1 terrain.
 void EndPlayerShot(Integer slot, Integer cause);
 
-// The test pilot: installed as a button source, it sets the buttons of stage play after every
-// PollInput.
-void AutopilotButtons();
-
 extern Integer Lives;
 extern Long ShipsLost;  // ships lost this run (the stats file's losses)
 extern Long Score;

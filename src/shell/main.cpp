@@ -6,6 +6,9 @@
 #include <string>
 
 #include "host/host.h"
+#include "pilots/autopilot.h"
+#include "pilots/solver.h"
+#include "pilots/survey.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
@@ -13,7 +16,6 @@
 #include "shell/records.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
-#include "shell/solver.h"
 #include "shell/test_hooks.h"
 #include "shell/words.h"
 
@@ -29,10 +31,14 @@ constexpr const char* USAGE =
     "               [--test-mode] [--switch N]... [--difficulty 0|1|2] [--start-stage S[:SECTION]]\n"
     "               [--start-event N]\n"
     "               [--autopilot | --solve] [--language en|ja]\n"
+    "       orvante --survey [--start-stage S[:SECTION]] [--trials N] [--personas LIST]\n"
+    "               [--difficulty 0|1|2] [--seed N] [--jobs N] --survey-out FILE\n"
     "       orvante --help | --version\n"
     "The game takes no options in normal use; these are for tests and tools. The options\n"
     "--difficulty, --start-stage, --start-event, --switch, --autopilot and --solve hold for one\n"
-    "run: such a run never writes the settings file (data.dat). --language sets the language\n"
+    "run: such a run never writes the settings file (data.dat); so does --survey, which plays\n"
+    "every checkpoint section N times with each persona (novice, average, expert) in parallel\n"
+    "processes and writes the survival table as JSON. --language sets the language\n"
     "of the story and the window's words for this run, and is never saved (prefs.ini keeps the\n"
     "player's choice from the SETTINGS screen). --watch plays a kept game (.ozr) and ends with it;\n"
     "a replay of another version, of other data, cut short or damaged is refused (status 2).\n";
@@ -69,6 +75,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--test-mode") ask.switches.push_back(7);
     else if (a == "--autopilot") { ExtraButtonSource = AutopilotButtons; ask.oneRun = true; }
     else if (a == "--solve") { Solver::Asked.on = true; ask.oneRun = true; }
+    else if (a == "--survey") { Survey::Asked.on = true; ask.oneRun = true; }
     else if (!hasValue) {
       std::fprintf(stderr, "orvante: %s needs a value or is unknown\n", a.c_str());
       return false;
@@ -79,6 +86,18 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--input") { cl.input = v; ++i; }
     else if (a == "--watch") { cl.watch = v; ask.oneRun = true; ++i; }
     else if (a == "--stats") { ask.statsPath = v; ++i; }
+    else if (a == "--survey-out") { Survey::Asked.outPath = v; ++i; }
+    else if (a == "--trials" && ParseLong(v, 1, 10000, n)) { Survey::Asked.trials = static_cast<int>(n); ++i; }
+    else if (a == "--jobs" && ParseLong(v, 1, 256, n)) { Survey::Asked.jobs = static_cast<int>(n); ++i; }
+    else if (a == "--personas" && Survey::SetPersonas(v)) { ++i; }
+    else if (a == "--survey-trial" && std::strchr(v, ':') != nullptr) {
+      // One trial of a survey, as the survey starts it: PERSONA:SEED.
+      const char* colon = std::strchr(v, ':');
+      Survey::Asked.trialPersona.assign(v, colon);
+      Survey::Asked.personaSeed = std::strtoull(colon + 1, nullptr, 10);
+      ask.oneRun = true;
+      ++i;
+    }
     else if (a == "--frame-log") { ask.frameLogPath = v; ++i; }
     else if (a == "--switch" && ParseLong(v, 0, 9, n)) { ask.switches.push_back(static_cast<int>(n)); ask.oneRun = true; ++i; }
     else if (a == "--difficulty" && ParseLong(v, 0, 2, n)) { ask.difficulty = static_cast<int>(n); ask.oneRun = true; ++i; }
@@ -99,6 +118,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
       }
       ask.startStage = static_cast<int>(n);
       ask.startSection = static_cast<int>(section);
+      if (colon != std::string::npos) Survey::Asked.onlySection = static_cast<int>(section);
       ask.oneRun = true;
       ++i;
     }
@@ -121,6 +141,17 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     return false;
   }
   if (Solver::Asked.on) cl.headless = true;  // the search runs with nothing to show
+  const bool trial = !Survey::Asked.trialPersona.empty();
+  if (trial && (ask.startStage < 1 || ask.startStage > 7 || Survey::Asked.outPath.empty())) {
+    std::fprintf(stderr, "orvante: a survey trial wants --start-stage 1..7 and --survey-out\n");
+    return false;
+  }
+  if (Survey::Asked.on && ask.startStage > 7) {
+    std::fprintf(stderr, "orvante: --survey plays stages 1..7\n");
+    return false;
+  }
+  if (Survey::Asked.on && Survey::Asked.outPath.empty()) Survey::Asked.outPath = ask.statsPath;
+  if (trial) cl.headless = true;
   if (!cl.record.empty() && !cl.input.empty()) {
     std::fprintf(stderr, "orvante: --record and --input cannot be used together\n");
     return false;
@@ -154,6 +185,10 @@ int main(int argc, char** argv) {
   }
   // Found before the host starts: the sound engine takes the game's soundfont from there.
   const std::string dataFolder = cl.data.empty() ? DefaultDataFolder() : cl.data;
+  // The survey itself runs no game: its trials do, each in a process of its own.
+  if (Survey::Asked.on)
+    return Survey::RunSurvey(dataFolder, cl.haveSeed ? cl.seed : 1, TestHooks::Asked.startStage,
+                             TestHooks::Asked.difficulty >= 0 ? TestHooks::Asked.difficulty : 2);
   std::unique_ptr<Host> host = cl.headless ? CreateHeadlessHost(cl.realtime) : CreateSdlHost(dataFolder);
   if (!host) {
     std::fprintf(stderr, "orvante: no display could be opened (try --headless)\n");
@@ -197,6 +232,7 @@ int main(int argc, char** argv) {
     StartGame();
     if (!cl.watch.empty()) Records::StartWatching(watched, true);
     if (Solver::Asked.on) Solver::SolveAndPlay();
+    if (!Survey::Asked.trialPersona.empty()) Survey::PlayTrial();
     RunFrameLoop();
   } catch (const GameExit& exit) {
     return exit.status;

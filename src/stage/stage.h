@@ -82,6 +82,11 @@ Integer TerrainAt(double x, double y);
 void StartStage();
 // Prepares the layers, tile sheet and map of a stage at a checkpoint.
 void SetupStage(Integer stage, Integer section);
+// True when a start at this section has a checkpoint of its own (section 0 always), rather than
+// sharing an earlier section's or the stage start's.
+bool CheckpointStartsAt(Integer stage, Integer section);
+// The stage clock a start at this section begins with.
+Integer CheckpointClock(Integer stage, Integer section);
 // Paints the whole visible back layer (17x17 tiles) from BackMap at its map position.
 void PaintBackLayer();
 // The back layer copied whole onto the strip layer, which scrolls it on as a band.

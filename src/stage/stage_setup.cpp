@@ -363,6 +363,22 @@ void StagePart(Integer stage, Integer section) {
 
 }  // namespace
 
+bool CheckpointStartsAt(Integer stage, Integer section) {
+  if (section == 0) return true;
+  for (const Checkpoint& c : CHECKPOINTS)
+    if (c.stage == stage && c.firstSection == section) return true;
+  return false;
+}
+
+Integer CheckpointClock(Integer stage, Integer section) {
+  for (const Checkpoint& c : CHECKPOINTS) {
+    if (c.stage != stage || section < c.firstSection || section > c.lastSection) continue;
+    for (int i = 0; i < c.count; ++i)
+      if (c.settings[i].what == CLOCK) return c.settings[i].value;
+  }
+  return 0;
+}
+
 void PaintFrontLayer() {
   DrawBox(MASTER[2], 0, 0, 480, 480, BLACK, true);
   for (int row = 0; row <= 16; ++row) {

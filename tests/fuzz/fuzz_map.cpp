@@ -7,6 +7,7 @@
 #include "frontend/frontend.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
+#include "pilots/autopilot.h"
 #include "player/player.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"

@@ -38,7 +38,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: assetgen --out DIR [--zoo DIR] [--music DIR] [--story DIR] [--maps DIR] [--icons DIR]\n"
-               "       assetgen [--maps DIR] --preview DIR\n       assetgen --self-test\n");
+               "       assetgen [--maps DIR] [--preview-losses SURVEY.json] --preview DIR\n       assetgen --self-test\n");
   return 2;
 }
 
@@ -48,8 +48,11 @@ int main(int argc, char** argv) {
   fs::path out, zoo, music, story, icons;  // music: the folder of the scores; story: of the words
   bool selfTest = false;
   // The map texts are read from --maps DIR wherever it stands (the previews read them too).
-  for (int i = 1; i + 1 < argc; ++i)
+  std::string surveyLosses;  // the survey whose losses the previews mark
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--maps") SetMapTextDir(argv[i + 1]);
+    if (std::string(argv[i]) == "--preview-losses") surveyLosses = argv[i + 1];
+  }
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc)
@@ -60,12 +63,12 @@ int main(int argc, char** argv) {
       music = argv[++i];
     else if (arg == "--story" && i + 1 < argc)
       story = argv[++i];
-    else if (arg == "--maps" && i + 1 < argc)
+    else if ((arg == "--maps" || arg == "--preview-losses") && i + 1 < argc)
       ++i;
     else if (arg == "--icons" && i + 1 < argc)
       icons = argv[++i];
     else if (arg == "--preview" && i + 1 < argc)  // strip pictures of the stage routes
-      return WriteMapPreviews(argv[++i]) ? 0 : 1;
+      return WriteMapPreviews(argv[++i], surveyLosses) ? 0 : 1;
     else if (arg == "--self-test")
       selfTest = true;
     else

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -169,11 +170,52 @@ Image DrawScreen(const Screen& s, const std::vector<uint8_t>& front,
   return out;
 }
 
+// A ship lost in a persona survey: the stage, the front map's cell under the ship, the persona.
+struct LossMark {
+  int stage, column, row;
+  std::string persona;
+};
+
+// The losses of a survey table (orvante --survey): a line per stage, section and persona, each
+// with its losses' map cells.
+std::vector<LossMark> ReadSurveyLosses(const std::string& path) {
+  std::vector<LossMark> marks;
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "assetgen: cannot read the survey %s\n", path.c_str());
+    return marks;
+  }
+  static const std::regex row(R"re("stage": (\d+), "section": \d+, "persona": "(\w+)")re");
+  static const std::regex cell(R"re("column": (\d+), "row": (\d+))re");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::smatch m;
+    if (!std::regex_search(line, m, row)) continue;
+    const int stage = std::stoi(m[1]);
+    const std::string persona = m[2];
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), cell); it != std::sregex_iterator(); ++it)
+      marks.push_back({stage, std::stoi((*it)[1]), std::stoi((*it)[2]), persona});
+  }
+  return marks;
+}
+
+// A cross over a cell of a strip, in the persona's colour, its arms to the cell's corners.
+void DrawLossMark(Image* out, int x, int y, int cell, const std::string& persona) {
+  const uint8_t r = persona == "novice" ? 255 : persona == "average" ? 255 : 40;
+  const uint8_t g = persona == "novice" ? 60 : persona == "average" ? 200 : 230;
+  const uint8_t b = persona == "novice" ? 200 : persona == "average" ? 40 : 255;
+  for (int i = 0; i < cell; ++i)
+    for (int w = 0; w < 2; ++w) {
+      Line(out, x + i, y + i + w, x + i, y + i + w, r, g, b);
+      Line(out, x + cell - 1 - i, y + i + w, x + cell - 1 - i, y + i + w, r, g, b);
+    }
+}
+
 // A leg's whole route at half size, cut into strips of 64 cells along its axis: the front tiles
 // over a dark ground, the visible edges of the window centred at each cell in red, a tick every
 // 16 cells. Every cell is drawn with the leg's sheet, also the few a tie fills from another leg.
 Image DrawLegStrip(const Leg& leg, const std::vector<uint8_t>& front, const Sheets& sheets,
-                   const std::vector<RoutePlate>& plates) {
+                   const std::vector<RoutePlate>& plates, const std::vector<LossMark>& losses) {
   const LegFrame f(leg);
   constexpr int H = 16;  // pixels per cell at half size
   constexpr int PER_STRIP = 64;
@@ -244,6 +286,18 @@ Image DrawLegStrip(const Leg& leg, const std::vector<uint8_t>& front, const Shee
         DrawPlate(&out, x, y, H, p.number);
       }
   }
+  // Ships lost along this leg in a survey (the leg's name begins with its stage's number).
+  for (const LossMark& l : losses) {
+    if (leg.name[0] != '0' + l.stage) continue;
+    for (int a = a0; a <= a1; ++a)
+      for (int b = b0; b <= b1; ++b) {
+        if (Index(f.Column(a, b), f.Row(a, b)) != Index(l.column, l.row)) continue;
+        const int s = (a - a0) / PER_STRIP, along = (a - a0) % PER_STRIP;
+        const int x = leg.axis == ACROSS ? along * H : s * (across * H + gap) + (b - b0) * H;
+        const int y = leg.axis == ACROSS ? s * (across * H + gap) + (b - b0) * H : along * H;
+        DrawLossMark(&out, x, y, H, l.persona);
+      }
+  }
   return out;
 }
 
@@ -261,7 +315,7 @@ Image DrawBackArea(const BackArea& a, const std::vector<uint8_t>& back, const Sh
 
 }  // namespace
 
-bool WriteMapPreviews(const std::string& dir) {
+bool WriteMapPreviews(const std::string& dir, const std::string& surveyPath) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(dir, ec);
@@ -272,12 +326,13 @@ bool WriteMapPreviews(const std::string& dir) {
   const std::vector<uint8_t> back = BuildBackMap();
   for (const std::string& p : Problems()) std::fprintf(stderr, "assetgen: %s\n", p.c_str());
   const Sheets sheets = DrawSheets();
+  const std::vector<LossMark> losses = surveyPath.empty() ? std::vector<LossMark>() : ReadSurveyLosses(surveyPath);
   bool ok = true;
   auto write = [&](const std::string& name, const Image& image) {
     if (!WritePng(fs::path(dir) / (name + ".png"), image)) ok = false;
   };
   for (const Leg& leg : Legs())
-    write(std::string("leg_") + leg.name, DrawLegStrip(leg, front[leg.map], sheets, plates));
+    write(std::string("leg_") + leg.name, DrawLegStrip(leg, front[leg.map], sheets, plates, losses));
   for (const Screen& s : SCREENS) write(s.name, DrawScreen(s, front[s.map], back, sheets));
   for (const BackArea& a : BackAreas()) write(std::string("back_") + a.name, DrawBackArea(a, back, sheets));
   if (!ok) std::fprintf(stderr, "assetgen: cannot write the previews into %s\n", dir.c_str());

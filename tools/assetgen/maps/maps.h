@@ -24,4 +24,6 @@ std::vector<MapFile> BuildMaps();
 int CheckMaps(const std::filesystem::path& dir);
 // Strip pictures of every stage's routes through its maps (front tiles over the back layer) and of
 // the back-layer routes, for looking at the maps without the game. False when a file fails.
-bool WriteMapPreviews(const std::string& dir);
+// With a persona survey's table (orvante --survey), the ships it lost are marked on the route
+// strips where they were struck, a colour per persona.
+bool WriteMapPreviews(const std::string& dir, const std::string& surveyPath = "");

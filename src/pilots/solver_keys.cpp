@@ -1,9 +1,10 @@
 // The look-ahead pilot's keys: a direction or the test pilot's choice turned into held keys, and
 // the key messages between two sets of held keys.
-#include "shell/solver_keys.h"
+#include "pilots/solver_keys.h"
 
 #include <algorithm>
 
+#include "pilots/autopilot.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/shell.h"

@@ -9,6 +9,7 @@
 
 #include "enemies/enemies.h"
 #include "platform/platform.h"
+#include "pilots/autopilot.h"
 #include "player/player.h"
 #include "shell/counters.h"
 #include "stage/stage.h"

@@ -21,4 +21,7 @@ extern Request Asked;
 // the program through ExitGame: status 0 when the stage was cleared, 3 when it was not.
 [[noreturn]] void SolveAndPlay();
 
+// What struck a ship (a ShipLossCause) as the pilots' reports name it.
+const char* CauseName(int cause);
+
 }  // namespace Solver

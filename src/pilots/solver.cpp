@@ -5,7 +5,7 @@
 // terrain coming. When no choice at a decision survives, it goes back to the decision before and
 // tries that one's next choice. Everything runs on snapshots of the whole game with the picture
 // left undrawn, and nothing depends on the clock, so the same seed gives the same search.
-#include "shell/solver.h"
+#include "pilots/solver.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +14,8 @@
 
 #include "enemies/enemies.h"
 #include "host/host.h"
+#include "pilots/solver_keys.h"
+#include "pilots/ways.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/json_text.h"
@@ -21,7 +23,6 @@
 #include "shell/game_state.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
-#include "shell/solver_keys.h"
 #include "shell/test_hooks.h"
 #include "stage/stage.h"
 
@@ -40,37 +41,10 @@ constexpr long BUDGET = 6000000;  // simulated frames before the search gives up
 // pass).
 constexpr long PATIENCE = 150;
 
-// A way of flying: the test pilot's choice frame by frame, or one direction held (index 0 none).
-constexpr int PILOT = 9;
-constexpr int CHOICES = 10;
-constexpr std::array<int, 9> DX = {0, 0, 0, -1, 1, -1, 1, -1, 1};
-constexpr std::array<int, 9> DY = {0, -1, 1, 0, 0, -1, -1, 1, 1};
-// The order the choices at a decision are tried in: the test pilot's way, then standing still
-// and the directions.
-constexpr std::array<int, CHOICES> ORDER = {PILOT, 0, 1, 2, 3, 4, 5, 6, 7, 8};
-
-// A way of flying through the look-ahead: one choice for some frames, then another to its end.
-// A direction held all the way runs into the edge of the field, where terrain often is; one held
-// for a while and then left shows whether a place to wait lies that way.
-struct Rollout {
-  int first, frames, then;
-};
-constexpr int TURN = 16;
-constexpr std::array<Rollout, 18> ROLLOUTS = {{
-    {PILOT, HORIZON, PILOT},
-    {0, HORIZON, 0},
-    {1, TURN, 0}, {2, TURN, 0}, {3, TURN, 0}, {4, TURN, 0},
-    {5, TURN, 0}, {6, TURN, 0}, {7, TURN, 0}, {8, TURN, 0},
-    {1, HORIZON, 1}, {2, HORIZON, 2}, {3, HORIZON, 3}, {4, HORIZON, 4},
-    {5, HORIZON, 5}, {6, HORIZON, 6}, {7, HORIZON, 7}, {8, HORIZON, 8},
-}};
-
-uint8_t KeysOf(int choice) {
-  if (choice == PILOT) return PilotKeys();
-  return DirectionKeys(DX[choice], DY[choice]) | KEY_SHOT;
-}
-
-bool StageEnded() { return GameMode == MODE_EVENT || GameMode == MODE_SCENE; }
+using Ways::ORDER;
+using Ways::StageEnded;
+using Ways::Way;
+const std::array<Way, Ways::WAY_COUNT> ROLLOUTS = Ways::WaysOver(HORIZON);
 
 struct Loss {
   long frame = -1;       // the frame in which the ship was struck
@@ -122,7 +96,7 @@ bool Search::Step(uint8_t keys) {
 
 bool Search::Fly(int choice, int frames) {
   for (int i = 0; i < frames && !StageEnded(); ++i)
-    if (!Step(KeysOf(choice))) return false;
+    if (!Step(Ways::KeysOf(choice))) return false;
   return true;
 }
 
@@ -176,7 +150,7 @@ Outcome Search::Run() {
     const size_t probeKeys = keys_.size();
     bool safe = false;
     bool first = true;
-    for (const Rollout& way : ROLLOUTS) {
+    for (const Way& way : ROLLOUTS) {
       if (!first) {
         RestoreGameState(probe_);
         keys_.resize(probeKeys);
@@ -206,16 +180,6 @@ Outcome Search::Run() {
   return OUT_OF_BUDGET;
 }
 
-const char* CauseName(ShipLossCause c) {
-  switch (c) {
-    case LOSS_SHOT: return "enemy shot";
-    case LOSS_BODY: return "enemy";
-    case LOSS_TERRAIN: return "terrain";
-    case LOSS_NONE: break;
-  }
-  return "none";
-}
-
 // The recording of a run: every change of a key, delivered after the frame before the one that
 // polls it, as the window would have delivered it.
 std::vector<Replay::Entry> Recording(const std::vector<uint8_t>& keys) {
@@ -230,6 +194,16 @@ std::vector<Replay::Entry> Recording(const std::vector<uint8_t>& keys) {
 }
 
 }  // namespace
+
+const char* CauseName(int cause) {
+  switch (cause) {
+    case LOSS_SHOT: return "enemy shot";
+    case LOSS_BODY: return "enemy";
+    case LOSS_TERRAIN: return "terrain";
+    default: break;
+  }
+  return "none";
+}
 
 void SolveAndPlay() {
   const Integer stage = StageNumber;
