@@ -6,8 +6,7 @@ set -euo pipefail
 bin=$1
 data=$2
 source "$(dirname "$0")/xvfb.bash"
-cp -r "$data" "$tmp/d"
-rm -f "$tmp/d/data.dat"
+scratch_data "$data" "$tmp/d"
 
 start_display 1024x768
 

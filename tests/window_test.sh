@@ -12,7 +12,7 @@ bin=$1
 data=$2
 replays=$(cd "$(dirname "$0")" && pwd)/replays
 source "$(dirname "$0")/xvfb.bash"
-cp -r "$data" "$tmp/d"
+scratch_data "$data" "$tmp/d"
 
 # A desktop where the window fits twice but not three times (521 x 3 > 1200).
 start_display 1600x1200

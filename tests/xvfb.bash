@@ -4,6 +4,7 @@
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   echo "Xvfb and xdotool are needed (./test installs them)"; exit 1
 fi
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/scratch_data.bash"
 tmp=$(mktemp -d)
 cleanup() {
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
