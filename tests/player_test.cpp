@@ -117,6 +117,11 @@ TEST_F(PlayerTest, GuarderFramesAndPlacesAtTheSwingExtremes) {
     EXPECT_DOUBLE_EQ(GuarderY[0], PlayerY - 8 - 30 * std::cos(a));
     EXPECT_DOUBLE_EQ(GuarderY[1], PlayerY + 8 + 30 * std::cos(a));
   }
+  // The last case, swing 6, in figures (the ship at 200, 200): 6 x 28 / 360 of a half turn, with
+  // pi taken as 3.14, on a radius of 30.
+  EXPECT_NEAR(GuarderX[0], 241.833318, 1e-6);
+  EXPECT_NEAR(GuarderY[0], 188.841972, 1e-6);
+  EXPECT_NEAR(GuarderY[1], 211.158028, 1e-6);
   GuarderSwing[0] = GuarderSwing[1] = 0;
   UpdatePlayer();
   EXPECT_EQ(GuarderY[0], PlayerY - 38);
