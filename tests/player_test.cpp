@@ -198,7 +198,9 @@ TEST_F(PlayerTest, EnteringShipsStopAtTheirMarks) {
   EXPECT_EQ(frames, 25);
   PlayerState = 2;
   PlayerY = 485;
-  while (PlayerState == 2) UpdatePlayer();
+  frames = 0;
+  while (PlayerState == 2 && frames < 100) UpdatePlayer(), ++frames;
+  EXPECT_NE(PlayerState, 2) << "the ship never reached its mark";
   EXPECT_EQ(PlayerY, 320);
 }
 
