@@ -12,6 +12,8 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+# A command that fails outside a message of the test's own still says where it stopped.
+trap 'echo "$0: stopped at line $LINENO: $BASH_COMMAND"' ERR
 
 # start_display WIDTHxHEIGHT: starts Xvfb on a free display and points DISPLAY at it.
 start_display() {
