@@ -489,9 +489,13 @@ TEST_F(PlayerTest, ShipShotsAgainstEnemiesTable) {
     p.counters[9] = c.noScore ? 1 : 0;
     UpdatePlayerShots();
     EXPECT_EQ(e.active != 0 && e.y < 480, c.enemyLeft);
-    if (c.enemyLeft) EXPECT_EQ(e.hitPoints, c.hpAfter);
+    if (c.enemyLeft) {
+      EXPECT_EQ(e.hitPoints, c.hpAfter);
+    }
     EXPECT_EQ(p.active == 1, c.shotGoesOn);
-    if (c.shotGoesOn) EXPECT_EQ(p.kind, c.kindAfter);
+    if (c.shotGoesOn) {
+      EXPECT_EQ(p.kind, c.kindAfter);
+    }
     EXPECT_EQ(Score, c.score);
     EXPECT_EQ(e.counters[15], c.flash);
   }
