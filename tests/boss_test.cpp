@@ -145,6 +145,7 @@ TEST_F(BossTest, TheHatchStaysShutLongerAsTheCoreWeakens) {
   // With the layer standing still the hatch opens after c1 frames and exposes the core.
   int frames = 0;
   while (hatch.counters[0] != 2 && frames < 300) Step(), ++frames;
+  ASSERT_EQ(hatch.counters[0], 2) << "the hatch never opened in 300 frames";
   EXPECT_EQ(core.vulnerable, -1);
   EXPECT_GE(frames, 110);
 }

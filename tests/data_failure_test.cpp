@@ -6,11 +6,15 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support.h"
@@ -149,21 +153,44 @@ void ExpectSettingsKept(const Row& row, const std::vector<uint8_t>& before,
       << what << ": bytes read from data.dat were written back changed";
 }
 
+// The rows run side by side, a game process to a core; their outcomes are checked in order after.
 TEST(DataFailureTest, EachDataFileMissingEmptyCutOrNoisy) {
   const std::vector<Row> rows = Table();
+  struct Prepared {
+    std::unique_ptr<ScratchFolder> folder;
+    std::vector<uint8_t> before;
+    Result result;
+  };
+  std::vector<Prepared> runs(rows.size());
   uint32_t seed = 1;
-  for (const Row& row : rows) {
-    const std::string what = std::string(row.file) + " " + DAMAGE_NAMES[row.damage];
-    if (!fs::exists(fs::path(ORVANTE_DATA_DIR) / row.file) && std::string(row.file) != "data.dat") {
-      std::printf("%-22s %-10s (not in this data set yet)\n", row.file, DAMAGE_NAMES[row.damage]);
-      continue;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    // A file the table names but the generator no longer writes is a table out of date.
+    ASSERT_TRUE(fs::exists(fs::path(ORVANTE_DATA_DIR) / row.file) || std::string(row.file) == "data.dat")
+        << row.file << " is not in the generated data";
+    runs[i].folder = std::make_unique<ScratchFolder>();
+    LinkData(*runs[i].folder);
+    DamageFile(*runs[i].folder, row.file, row.damage, seed++);
+    runs[i].before = runs[i].folder->read("data.dat");
+  }
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t i; (i = next++) < rows.size();) {
+      const Row& row = rows[i];
+      const ScratchFolder& folder = *runs[i].folder;
+      const std::string env = row.run.realHost ? std::string(REAL_HOST) + " SDL_AUDIODRIVER=dummy" : "";
+      runs[i].result = RunGame(folder.path(), env, row.run.options, folder.file("stderr.txt"));
     }
-    ScratchFolder folder;
-    LinkData(folder);
-    DamageFile(folder, row.file, row.damage, seed++);
-    const std::vector<uint8_t> before = folder.read("data.dat");
-    const std::string env = row.run.realHost ? std::string(REAL_HOST) + " SDL_AUDIODRIVER=dummy" : "";
-    const Result r = RunGame(folder.path(), env, row.run.options, folder.file("stderr.txt"));
+  };
+  std::vector<std::thread> workers;
+  for (unsigned n = std::max(2u, std::thread::hardware_concurrency()); n > 0; --n) workers.emplace_back(worker);
+  for (std::thread& w : workers) w.join();
+
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    const ScratchFolder& folder = *runs[i].folder;
+    const Result& r = runs[i].result;
+    const std::string what = std::string(row.file) + " " + DAMAGE_NAMES[row.damage];
     std::printf("%-22s %-10s exit %d  %s\n", row.file, DAMAGE_NAMES[row.damage], r.status,
                 OUTCOME_NAMES[row.outcome]);
     const std::string path = folder.file(row.file);
@@ -182,7 +209,7 @@ TEST(DataFailureTest, EachDataFileMissingEmptyCutOrNoisy) {
         EXPECT_EQ(r.status, 0) << what << "\n" << r.err;
         break;
     }
-    ExpectSettingsKept(row, before, folder.read("data.dat"), what);
+    ExpectSettingsKept(row, runs[i].before, folder.read("data.dat"), what);
   }
 }
 

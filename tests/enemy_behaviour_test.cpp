@@ -56,6 +56,11 @@ TEST(SteeringTest, AngleToAndTurnTowardAtTheirEdges) {
   EXPECT_EQ(AngleTo(5, 5, 5, -50), -90);   // straight above
   EXPECT_EQ(AngleTo(50, 5, 0, 5), 180);    // straight left: 180 + atan(0)
   EXPECT_NEAR(AngleTo(0, 0, -10, -10), -135, 1e-9);
+  // The other quadrants, in figures (y grows downwards: a positive angle points below).
+  EXPECT_NEAR(AngleTo(0, 0, 3, 4), 53.130102, 1e-6);
+  EXPECT_NEAR(AngleTo(0, 0, -3, 4), 126.869898, 1e-6);
+  EXPECT_NEAR(AngleTo(0, 0, 3, -4), -53.130102, 1e-6);
+  EXPECT_NEAR(AngleTo(10, 10, 0, 20), 135, 1e-9);
 
   struct Case {
     double heading, target, step, expected;

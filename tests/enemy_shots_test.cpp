@@ -287,7 +287,8 @@ TEST_F(EnemyShotTest, ATurningShotTurnsTowardsTheShipWhenLevelWithIt) {
     SpawnEnemyShot(1, 42, 0);
     EnemyShot& s = EnemyShots[0];
     EXPECT_EQ(s.x, 416);
-    while (s.kind == 42 && s.active == 1) RunShots();
+    for (int f = 0; f < 200 && s.kind == 42 && s.active == 1; ++f) RunShots();
+    ASSERT_NE(s.kind, 42) << "the shot never turned";
     EXPECT_LT(s.x, 176);
     EXPECT_GE(s.x, 176 - 8);
     EXPECT_EQ(s.vx, 0);

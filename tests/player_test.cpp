@@ -117,6 +117,11 @@ TEST_F(PlayerTest, GuarderFramesAndPlacesAtTheSwingExtremes) {
     EXPECT_DOUBLE_EQ(GuarderY[0], PlayerY - 8 - 30 * std::cos(a));
     EXPECT_DOUBLE_EQ(GuarderY[1], PlayerY + 8 + 30 * std::cos(a));
   }
+  // The last case, swing 6, in figures (the ship at 200, 200): 6 x 28 / 360 of a half turn, with
+  // pi taken as 3.14, on a radius of 30.
+  EXPECT_NEAR(GuarderX[0], 241.833318, 1e-6);
+  EXPECT_NEAR(GuarderY[0], 188.841972, 1e-6);
+  EXPECT_NEAR(GuarderY[1], 211.158028, 1e-6);
   GuarderSwing[0] = GuarderSwing[1] = 0;
   UpdatePlayer();
   EXPECT_EQ(GuarderY[0], PlayerY - 38);
@@ -193,7 +198,9 @@ TEST_F(PlayerTest, EnteringShipsStopAtTheirMarks) {
   EXPECT_EQ(frames, 25);
   PlayerState = 2;
   PlayerY = 485;
-  while (PlayerState == 2) UpdatePlayer();
+  frames = 0;
+  while (PlayerState == 2 && frames < 100) UpdatePlayer(), ++frames;
+  EXPECT_NE(PlayerState, 2) << "the ship never reached its mark";
   EXPECT_EQ(PlayerY, 320);
 }
 
@@ -426,6 +433,72 @@ TEST_F(PlayerTest, TheStaffRollRunEndsInTheScene) {
   EXPECT_EQ(GameMode, MODE_SCENE);
   EXPECT_LT(LayerMapRow[1], -490);
   EXPECT_GT(PlayerX, 550);
+}
+
+// A ship shot that meets an enemy, one frame: the hit points it takes, whether the shot goes on,
+// the score for a kill (none for a shot carrying the no-score flag), and the hit flash of an
+// enemy that survives. An enemy that cannot be hurt takes nothing and stops every shot; a spread
+// shot still bursts on it, and the burst goes on.
+TEST_F(PlayerTest, ShipShotsAgainstEnemiesTable) {
+  struct Case {
+    const char* what;
+    Integer shot;        // as fired (SpawnPlayerShot's kind)
+    Integer hitPoints;   // the enemy's before the hit
+    bool hurt;           // the enemy takes hit points
+    bool noScore;        // the shot's no-score flag
+    Integer hpAfter;
+    bool enemyLeft;      // the enemy is still in its slot
+    bool shotGoesOn;
+    Integer kindAfter;   // the shot's kind after the hit (when it goes on)
+    Integer score;
+    Integer flash;       // the enemy's hit flash counter
+  } const cases[] = {
+      {"vulcan, survives", 10, 20, true, false, 15, true, false, 0, 0, 2},
+      {"vulcan, kills", 10, 5, true, false, 0, false, false, 0, 100, 0},
+      {"vulcan, kills, no score", 10, 5, true, true, 0, false, false, 0, 0, 0},
+      {"laser pierces", 17, 20, true, false, 16, true, true, 4, 0, 2},
+      {"laser stopped by armour", 17, 20, false, false, 20, true, false, 0, 0, 0},
+      {"fire pierces", 12, 20, true, false, 18, true, true, 3, 0, 2},
+      {"ring", 14, 20, true, false, 15, true, false, 0, 0, 2},
+      {"spread bursts", 11, 20, true, false, 18, true, true, 51, 0, 2},
+      {"vulcan stopped by armour", 10, 20, false, false, 20, true, false, 0, 0, 0},
+      {"spread bursts on armour", 11, 20, false, false, 20, true, true, 51, 0, 0},
+  };
+  TerrainCheck = FALSE_VALUE;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (PlayerShot& p : PlayerShots) p = PlayerShot();
+    for (EnemySlot& e : Enemies) e = EnemySlot();
+    Score = 0;
+    EnemySlot& e = Enemies[3];
+    e.active = 1;
+    e.kind = 1;
+    e.x = 300;
+    e.y = 200;
+    e.width = e.height = 32;
+    e.hitRight = e.hitBottom = 31;
+    e.hitPoints = c.hitPoints;
+    e.scoreValue = 100;
+    e.vulnerable = c.hurt ? -1 : 0;
+    SpawnPlayerShot(c.shot, 0);
+    PlayerShot& p = PlayerShots[0];
+    ASSERT_EQ(p.active, 1);
+    p.x = 305;
+    p.y = 205;
+    p.vx = p.vy = 0;
+    p.counters[9] = c.noScore ? 1 : 0;
+    UpdatePlayerShots();
+    EXPECT_EQ(e.active != 0 && e.y < 480, c.enemyLeft);
+    if (c.enemyLeft) {
+      EXPECT_EQ(e.hitPoints, c.hpAfter);
+    }
+    EXPECT_EQ(p.active == 1, c.shotGoesOn);
+    if (c.shotGoesOn) {
+      EXPECT_EQ(p.kind, c.kindAfter);
+    }
+    EXPECT_EQ(Score, c.score);
+    EXPECT_EQ(e.counters[15], c.flash);
+  }
 }
 
 }  // namespace

@@ -58,4 +58,16 @@ rec="$tmp/volume.rec"
 grep -q '"mode": 32' "$tmp/volume.json" || { echo "volume: no SETTINGS screen"; cat "$tmp/volume.json"; exit 1; }
 grep -qx 'music = 8' "$tmp/d/prefs.ini" || { echo "volume: prefs.ini says"; cat "$tmp/d/prefs.ini"; exit 1; }
 cmp "$tmp/d/data.dat" "$tmp/data.dat.before" || { echo "volume: data.dat changed"; exit 1; }
+
+# A scratch copy of a played folder, as every script test makes of build/d, leaves the player's
+# settings and records behind (they would change what the run does) and links the soundfont.
+mkdir -p "$tmp/d/replays"
+: > "$tmp/d/replays/last.ozr"
+: > "$tmp/d/records.txt"
+scratch_data "$tmp/d" "$tmp/copy"
+for f in data.dat prefs.ini records.txt replays; do
+  [ ! -e "$tmp/copy/$f" ] || { echo "scratch copy: the player's $f was carried over"; exit 1; }
+done
+[ -L "$tmp/copy/orvante.sf2" ] || { echo "scratch copy: the soundfont was copied, not linked"; exit 1; }
+cmp -s "$tmp/copy/st1.map" "$data/st1.map" || { echo "scratch copy: st1.map is missing"; exit 1; }
 echo "prefs OK"

@@ -1,8 +1,10 @@
 # Shared by the headless script tests (sourced after bin and data are set): a scratch copy of the
-# data folder in $tmp/d, removed when the test ends, and the reading of a run's stats.
+# data folder in $tmp/d (without a player's settings), removed when the test ends, and the reading
+# of a run's stats.
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/scratch_data.bash"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cp -r "$data" "$tmp/d"
+scratch_data "$data" "$tmp/d"
 
 # modes STATS: the modes the run went through, in order, one line.
 modes() { grep -o '"modes": \[[^]]*\]' "$1" | grep -o '"mode": [0-9]*' | awk '{print $2}' | tr '\n' ' '; }

@@ -6,8 +6,7 @@ set -euo pipefail
 bin=$1
 data=$2
 source "$(dirname "$0")/xvfb.bash"
-cp -r "$data" "$tmp/d"
-rm -f "$tmp/d/data.dat"
+scratch_data "$data" "$tmp/d"
 
 start_display 1024x768
 
@@ -17,8 +16,9 @@ game=$!
 
 wait_for() { for _ in $(seq 100); do [ -e "$1" ] && return 0; sleep 0.1; done; echo "no $1"; exit 1; }
 wait_for "$tmp/logo.png"
-win=$(xdotool search --sync --name '^ORVANTE ZURAR$' | head -n 1)
-xdotool windowfocus --sync "$win"
+win=$(timeout 30 xdotool search --sync --name '^ORVANTE ZURAR$' | head -n 1 || true)
+[ -n "$win" ] || { echo "no game window in 30 s"; exit 1; }
+timeout 10 xdotool windowfocus --sync "$win" || { echo "the window did not take the focus"; exit 1; }
 # Keys are held for a moment as a hand would: a press and release inside one frame is never
 # seen by the game (it reads held keys once a frame).
 press() { xdotool keydown "$1"; sleep 0.2; xdotool keyup "$1"; }

@@ -1,8 +1,13 @@
-// The settings file: defaults, repairs, short and long files, the save, and a missing bg.map.
+// The settings file: defaults, repairs, short and long files, the save, a missing bg.map, and
+// the clear records a finished stage 6 or 7 leaves in it.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "shell/test_hooks.h"
+#include "stage/stage.h"
 #include "support.h"
 
 namespace {
@@ -133,6 +138,51 @@ TEST_F(SettingsTest, MissingBackMapEndsTheStartWithoutTouchingTheSettingsFile) {
   }
   EXPECT_EQ(status, 1);
   EXPECT_EQ(folder.read("data.dat"), saved);
+}
+
+// The last clock tick of stage 6 and of stage 7, played by the frame loop with saving on (no
+// option meant for one run): the clear lands in its slot of data.dat, combined with the record
+// already there for the difficulty played, and the game goes on to the next stage's scene.
+TEST_F(SettingsTest, TheLastTickOfStageSixOrSevenSavesTheClearRecord) {
+  struct Case {
+    int stage, lastTick, difficulty, before10, before11, after10, after11;
+  } const cases[] = {
+      {6, 6100, DIFFICULTY_HARD, 12, 0, 14, 0},    // NORMAL cleared before, now HARD: the pair code
+      {7, 8850, DIFFICULTY_EXPERT, 20, 0, 20, 10}, // the extra stage's first clear
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stage " + std::to_string(c.stage));
+    ScratchFolder data;
+    for (const auto& f : std::filesystem::directory_iterator(ORVANTE_DATA_DIR)) {
+      const std::string name = f.path().filename().string();
+      if (name != "data.dat" && name.rfind("prefs.ini", 0) != 0 && name.rfind("records", 0) != 0 &&
+          name != "replays")
+        std::filesystem::create_symlink(f.path(), data.file(name));
+    }
+    data.write("data.dat", SettingsBytes({c.difficulty, 30, 1, 1, 0, 1, 1, 1, 2, 0, c.before10,
+                                          c.before11, 0, 0, 0, 0, 2, 1, 2, 3, 4}));
+    DataFolder = data.path();
+    SettingsReady = false;
+    TestHooks::Asked = TestHooks::Request();
+    TestHooks::Asked.startStage = c.stage;
+    StartGame();
+    ASSERT_FALSE(SettingsForOneRun);
+    ASSERT_EQ(GameMode, MODE_STAGE);
+    StageTimer = static_cast<Integer>(c.lastTick - 1);
+    for (int i = 0; i < 5 && GameMode == MODE_STAGE; ++i) RunFrame();
+    EXPECT_EQ(GameMode, MODE_EVENT);
+    EXPECT_EQ(StageNumber, c.stage + 1);
+    int status = -1;
+    try {
+      ExitGame(0);
+    } catch (const GameExit& e) {
+      status = e.status;
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(data.read("data.dat"), SettingsBytes({c.difficulty, 30, 1, 1, 0, 1, 1, 1, 2, 0, c.after10,
+                                                    c.after11, 0, 0, 0, 0, 2, 1, 2, 3, 4}));
+  }
+  TestHooks::Asked = TestHooks::Request();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // ship was struck, shows the frame before the hit, and ends with its own status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,8 +85,23 @@ TEST_F(SolverTest, WallOfTerrainIsReportedWithItsPicture) {
   EXPECT_NE(stats.str().find("\"cleared\": false"), std::string::npos) << stats.str();
   EXPECT_NE(stats.str().find("\"cause\": \"terrain\""), std::string::npos) << stats.str();
   EXPECT_NE(stats.str().find("/say \\\"cheese\\\" \\\\ here/hit.png\""), std::string::npos) << stats.str();
-  EXPECT_TRUE(std::filesystem::exists(Solver::Asked.hitPicturePath));
-  EXPECT_TRUE(std::filesystem::exists(dir.file("run.rec")));
+  // The picture is a whole client picture with something drawn on it (the wall, the ship).
+  int width = 0, height = 0;
+  std::vector<uint32_t> saved;
+  ASSERT_TRUE(LoadPng(Solver::Asked.hitPicturePath, width, height, saved, nullptr));
+  Surface now;
+  ComposeClientPicture(now);
+  EXPECT_EQ(width, now.width);
+  EXPECT_EQ(height, now.height);
+  std::sort(saved.begin(), saved.end());
+  EXPECT_GT(std::unique(saved.begin(), saved.end()) - saved.begin(), 8) << "the hit picture is nearly blank";
+  // The recording is one the game reads back: its header and the run's seed.
+  std::ifstream rec(dir.file("run.rec"));
+  std::string magic, seed;
+  std::getline(rec, magic);
+  std::getline(rec, seed);
+  EXPECT_EQ(magic, "ORVANTE-REPLAY 1");
+  EXPECT_EQ(seed, "seed " + std::to_string(Solver::Asked.seed));
 }
 
 }  // namespace

@@ -1,31 +1,50 @@
 #!/usr/bin/env bash
 # The stage replays: the look-ahead pilot's clear of every stage on NORMAL, played back through
 # the ordinary frame loop, must end the stage on the same frame, with the same score, no ship
-# lost, and the same pictures at the middle and on the last frame. A change meant to alter the
-# game regenerates them with tools/make_stage_replays.sh.
+# lost, the same pictures at the middle and on the last frame, the same state and pictures on
+# every frame (as digests of the frame log), and the same tunes and effects at the same frames.
+# A change meant to alter the game regenerates them with tools/make_stage_replays.sh (--replay
+# when only the expected values move, not the recordings).
 set -euo pipefail
 bin=$1
 data=$2
-replays=$(cd "$(dirname "$0")" && pwd)/replays
-source "$(dirname "$0")/scratch.bash"
+here=$(cd "$(dirname "$0")" && pwd)
+replays=$here/replays
+source "$here/scratch.bash"
+source "$here/stage_replay_row.bash"
+names=(end score losses mid mid_picture last_picture state pictures tunes effects)
 fail=0
-while read -r stage end score losses mid mid_picture last_picture; do
+stages=""
+while read -r stage rest; do
   case $stage in '#'*|'') continue ;; esac
-  "$bin" --headless --data "$tmp/d" --seed 1 --difficulty 2 --start-stage "$stage" \
-    --input "$replays/stage$stage.rec" --frames "$((end + 1))" --frame-log "$tmp/log" \
-    --stats "$tmp/s.json" > /dev/null
-  got_end=$(grep -o '"frame": [0-9]*, "mode": 9' "$tmp/s.json" | grep -o '[0-9][0-9]*' | head -n 1 || true)
-  got_score=$(grep -o '"score": [0-9]*' "$tmp/s.json" | grep -o '[0-9]*')
-  got_losses=$(grep -o '"losses": [0-9]*' "$tmp/s.json" | grep -o '[0-9]*')
-  got_mid=$(awk -v f="$mid" '$1 == f {print $3}' "$tmp/log")
-  got_last=$(awk -v f="$((end - 1))" '$1 == f {print $3}' "$tmp/log")
-  want="end $end score $score losses $losses mid $mid_picture last $last_picture"
-  got="end ${got_end:-none} score $got_score losses $got_losses mid $got_mid last $got_last"
-  if [ "$want" != "$got" ]; then
-    echo "stage $stage: expected $want"
-    echo "stage $stage:      got $got"
+  stages="$stages $stage"
+  want=($rest)
+  if [ ! -f "$replays/stage$stage.rec" ]; then
+    echo "stage $stage: the recording stage$stage.rec is missing"
     fail=1
+    continue
   fi
+  got=($(stage_row "$bin" "$tmp/d" "$stage" "$replays/stage$stage.rec" "${want[0]}" "$tmp"))
+  play="" drawing="" sound=""
+  for i in "${!names[@]}"; do
+    [ "${want[$i]:-}" = "${got[$i]:-}" ] && continue
+    case ${names[$i]} in
+      mid_picture|last_picture|pictures) drawing="$drawing ${names[$i]}" ;;
+      tunes|effects) sound="$sound ${names[$i]}" ;;
+      *) play="$play ${names[$i]}" ;;
+    esac
+  done
+  [ -z "$play$drawing$sound" ] && continue
+  fail=1
+  echo "stage $stage: expected ${want[*]}"
+  echo "stage $stage:      got ${got[*]}"
+  if [ -n "$play" ]; then
+    echo "stage $stage: the play moved ($play ): the game runs differently"
+  elif [ -n "$drawing" ]; then
+    echo "stage $stage: only the pictures moved ($drawing ), the play is the same: a drawing change, or a font or library upgrade"
+  fi
+  [ -z "$sound" ] || echo "stage $stage: the sounds moved ($sound )"
 done < "$replays/stages.expected"
+[ "$stages" = " 1 2 3 4 5 6 7" ] || { echo "stages.expected holds the stages$stages, not 1 to 7"; fail=1; }
 [ "$fail" -eq 0 ] && echo "stage replays OK"
 exit "$fail"

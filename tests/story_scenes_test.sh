@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Every story scene played as the event select plays it, in English and in Japanese, with SHOT
 # pressed every 40 frames (the test pilot's reading pace): each must end and return to the event
-# select within its frame budget. A recorded new game from the title reads the first scene
-# through to the stage. Then the start-up refuses a missing, cut-short or broken story file, and
-# a translation whose page overfills the window, whose line is too wide or that lacks a scene,
-# naming the file and the line; a missing translation falls back to English with one line.
+# select within its frame budget, and not before it has been read. A recorded new game from the
+# title reads the first scene through to the stage. Then the start-up refuses a missing,
+# cut-short or broken story file, and a translation whose page overfills the window, whose line
+# is too wide or that lacks a scene, naming the file and the line; a missing translation falls
+# back to English with one line.
 set -euo pipefail
 bin=$1
 data=$2
@@ -20,6 +21,9 @@ play() {  # scene difficulty language
   local at
   at=$(back_at "$tmp/s.json")
   [ -n "$at" ] || { echo "scene $1 (difficulty $2, $3) did not end in $budget frames: $(modes "$tmp/s.json")"; exit 1; }
+  # Every scene has pages to read at the pilot's pace (the shortest takes about 450 frames): one
+  # that ends at once, or skips its words, fails here.
+  [ "$at" -ge 200 ] || { echo "scene $1 (difficulty $2, $3) ended after only $at frames"; exit 1; }
   [ ! -s "$tmp/err" ] || { echo "scene $1 (difficulty $2, $3) complained: $(cat "$tmp/err")"; exit 1; }
   report="$report $3:scene$1/d$2:$at"
 }

@@ -10,9 +10,10 @@
 set -euo pipefail
 bin=$1
 data=$2
-replays=$(cd "$(dirname "$0")" && pwd)/replays
+here=$(cd "$(dirname "$0")" && pwd)
+replays=$here/replays
 source "$(dirname "$0")/xvfb.bash"
-cp -r "$data" "$tmp/d"
+scratch_data "$data" "$tmp/d"
 
 # A desktop where the window fits twice but not three times (521 x 3 > 1200).
 start_display 1600x1200
@@ -50,13 +51,16 @@ shoot() {
   [ "$reached" = "$mode" ] || { echo "$name: the replay ended in mode $reached, not $mode"; exit 1; }
   play_settings
   "$bin" --headless --data "$tmp/d" --input "$replays/$replay" --frames $((frame + 1)) \
-    --frame-log "$tmp/$name-headless.log" "$@" 2>/dev/null
+    --frame-log "$tmp/$name-headless.log" --screenshot "$frame:$tmp/$name-headless.png" "$@" 2>/dev/null
   # The picture's checksum (third column) at the shot's frame.
   local shown drawn
   shown=$(awk -v f="$frame" '$1 == f {print $3}' "$tmp/$name.log")
   drawn=$(awk -v f="$frame" '$1 == f {print $3}' "$tmp/$name-headless.log")
   [ -n "$shown" ] && [ "$shown" = "$drawn" ] || {
     echo "$name: the window showed picture $shown where the headless run drew $drawn"; exit 1; }
+  # And the window's picture below its menu bar is, pixel for pixel, the headless screenshot.
+  python3 "$here/png_rows.py" "$tmp/$name.png" "$tmp/$name-headless.png" >/dev/null || {
+    echo "$name: the window's client rows are not the headless screenshot of frame $frame"; exit 1; }
 }
 
 shoot title title.rec 100 1
@@ -90,7 +94,8 @@ if [ -n "${ORVANTE_WINDOW_SHOTS:-}" ]; then mkdir -p "$ORVANTE_WINDOW_SHOTS"; cp
 settings "$tmp/d/data.dat" 2 30 0 0 0 1 1 1 2 0 0 0 0 0 0 0 2 1 2 3 4
 "$bin" --data "$tmp/d" --record "$tmp/clicks.rec" --screenshot "20:$tmp/running.png" 2> "$tmp/clicks.err" &
 game=$!
-win=$(xdotool search --sync --name '^ORVANTE ZURAR$' | head -n 1)
+win=$(timeout 30 xdotool search --sync --name '^ORVANTE ZURAR$' | head -n 1 || true)
+[ -n "$win" ] || { echo "no game window in 30 s: $(cat "$tmp/clicks.err")"; exit 1; }
 # The menu bar answers clicks once the frame loop runs: wait for its twentieth frame.
 for _ in $(seq 100); do [ -e "$tmp/running.png" ] && break; sleep 0.1; done
 geometry() { xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p'; }
@@ -110,9 +115,10 @@ expect_geometry 480x521 "after 拡大"
 # record of it tells: the screen slot is 0 when the game ends.
 xdotool mousemove --window "$win" 20 10 click 1
 for _ in $(seq 50); do grep -q ' M 202$' "$tmp/clicks.rec" && break; sleep 0.1; done
-xdotool windowfocus --sync "$win" || true
+timeout 10 xdotool windowfocus --sync "$win" || true
 xdotool keydown Escape; sleep 0.2; xdotool keyup Escape
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && { echo "Esc did not end the game"; exit 1; }
 status=0
 wait "$game" || status=$?
 game=
@@ -133,7 +139,7 @@ win=$(timeout 30 xdotool search --sync --name '^ORVANTE ZURAR$' | head -n 1)
 [ -n "$win" ] || { echo "no window with remembered scale 3: $(cat "$tmp/remembered.err")"; exit 1; }
 expect_geometry 960x1042 "remembered scale 3 on a desktop that fits 2"
 for _ in $(seq 100); do [ -e "$tmp/remembered.png" ] && break; sleep 0.1; done
-xdotool windowfocus --sync "$win" || true
+timeout 10 xdotool windowfocus --sync "$win" || true
 xdotool keydown Escape; sleep 0.2; xdotool keyup Escape
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 status=0

@@ -4,6 +4,7 @@
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   echo "Xvfb and xdotool are needed (./test installs them)"; exit 1
 fi
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/scratch_data.bash"
 tmp=$(mktemp -d)
 cleanup() {
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
@@ -11,6 +12,8 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+# A command that fails outside a message of the test's own still says where it stopped.
+trap 'echo "$0: stopped at line $LINENO: $BASH_COMMAND"' ERR
 
 # start_display WIDTHxHEIGHT: starts Xvfb on a free display and points DISPLAY at it.
 start_display() {

@@ -10,6 +10,7 @@ bin=$1
 data=$2
 out=$3
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tools/scratch_data.bash"
 mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -18,7 +19,7 @@ run() {
   local name=$1
   shift
   mkdir -p "$tmp/$name"
-  cp -r "$data" "$tmp/$name/d"
+  scratch_data "$data" "$tmp/$name/d"
   "$bin" --headless --data "$tmp/$name/d" --frame-log "$out/$name.log" --stats "$tmp/$name/s.json" \
     "$@" >/dev/null 2>&1 || true
   grep -v '"frame_ms"' "$tmp/$name/s.json" > "$out/$name.json"

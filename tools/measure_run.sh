@@ -12,7 +12,7 @@ shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/xvfb.bash"
 start_display 1280x1024
-cp -r "$data" "$tmp/d"
+scratch_data "$data" "$tmp/d"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # 20 s at 30 ms a frame.
 /usr/bin/time -f "cpu %P  elapsed %e s  user %U s  system %S s  max_rss %M KB" \

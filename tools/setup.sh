@@ -3,7 +3,7 @@
 
 ORVANTE_PACKAGES=(cmake g++ pkg-config libsdl2-dev libfluidsynth-dev libfreetype-dev libpng-dev
   libcairo2-dev fonts-dejavu-core fonts-vlgothic fluid-soundfont-gm libinstpatch-dev libgtest-dev
-  libbenchmark-dev libinih-dev xvfb xdotool clang libclang-rt-14-dev appstream desktop-file-utils)
+  libbenchmark-dev libinih-dev xvfb xdotool python3 clang libclang-rt-14-dev appstream desktop-file-utils)
 
 orvante_install() {
   local missing=()

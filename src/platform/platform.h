@@ -118,6 +118,9 @@ void StartMusic();
 void RestartMusicIfStopped();
 void PlaySoundEffect(Integer n);
 void PlayWave(const std::string& file);
+// Told of every tune started (0: the music stopped) and every effect played, for the test hooks'
+// record of a run; null when nobody listens.
+extern void (*SoundStarted)(bool tune, Integer n);
 
 // --- settings ---
 enum DifficultyValue : Integer {

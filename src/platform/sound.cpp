@@ -14,6 +14,8 @@ constexpr Integer SOUNDS[] = {1, 2, 3, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 18, 
 
 }  // namespace
 
+void (*SoundStarted)(bool tune, Integer n) = nullptr;
+
 void CloseMusic() { TheHost->MidiClose(); }
 
 void OpenMusic(const std::string& file) {
@@ -25,7 +27,9 @@ void StartMusic() { TheHost->MidiPlay(); }
 
 void PlayMusic(Integer n) {
   CloseMusic();
-  if (Settings[SETTING_MUSIC_OFF] != 0) return;  // music off: the tune is only stopped
+  const bool off = Settings[SETTING_MUSIC_OFF] != 0;
+  if (SoundStarted) SoundStarted(true, off ? 0 : n);
+  if (off) return;  // music off: the tune is only stopped
   bool loops = true;
   for (const TuneEntry& t : MUSIC_TABLE) {
     if (t.number != n) continue;
@@ -56,6 +60,7 @@ void PlaySoundEffect(Integer n) {
     if (s != n) continue;
     char name[16];
     std::snprintf(name, sizeof name, "s%02d.wav", n);
+    if (SoundStarted) SoundStarted(false, n);
     PlayWave(name);
     return;
   }

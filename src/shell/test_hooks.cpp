@@ -36,10 +36,24 @@ double FrameBegan;
 int LastMode = -1;
 TextFileWriter FrameLog;
 std::vector<std::string> ExtraStats;
+struct SoundChange {
+  long frame;
+  bool tune;
+  int number;
+};
+std::vector<SoundChange> Sounds;
+size_t SoundsLogged = 0;  // those already on a line of the frame log
+int Tune = 0;             // the tune last started, 0 when none plays
+
+void NoteSound(bool tune, Integer n) {
+  Sounds.push_back({FramesRun, tune, n});
+  if (tune) Tune = n;
+}
 
 // One line a frame: the frame, the mode, a checksum of the window's picture and of the state that
 // decides what comes next (clock, score, lives, the ship's place, its and the guarders' weapons),
-// so two runs can be compared frame by frame.
+// so two runs can be compared frame by frame; then the tune playing and the effects the frame
+// started ("-" for none).
 void LogFrame() {
   if (Asked.frameLogPath.empty()) return;
   if (!FrameLog.IsOpen() && !FrameLog.Open(Asked.frameLogPath)) {
@@ -53,6 +67,15 @@ void LogFrame() {
   Appendf(line, "%ld %d %016llx %d %d %d %.3f %.3f %d %d\n", FramesRun, GameMode,
           static_cast<unsigned long long>(picture), StageTimer, Score, Lives, PlayerX, PlayerY,
           ShipWeapon, GuarderWeapon);
+  line.back() = ' ';
+  Appendf(line, "%d ", Tune);
+  for (bool first = true; SoundsLogged < Sounds.size(); ++SoundsLogged)
+    if (!Sounds[SoundsLogged].tune) {
+      Appendf(line, "%s%d", first ? "" : ",", Sounds[SoundsLogged].number);
+      first = false;
+    }
+  if (line.back() == ' ') line += '-';
+  line += '\n';
   if (!FrameLog.Write(line)) {
     std::fprintf(stderr, "orvante: the frame log %s could not be written on; it is cut short here\n",
                  Asked.frameLogPath.c_str());
@@ -64,6 +87,7 @@ void LogFrame() {
 }  // namespace
 
 void ApplyStartOptions() {
+  if (!Asked.statsPath.empty() || !Asked.frameLogPath.empty()) SoundStarted = NoteSound;
   SettingsForOneRun = Asked.oneRun;
   for (int n : Asked.switches)
     if (n >= 0 && n < CountOf(TestSwitches)) TestSwitches[n] = -1;
@@ -172,7 +196,11 @@ void WriteStats() {
       Appendf(f, "%s%d", first ? "" : ", ", k);
       first = false;
     }
-  f += "]}";
+  f += "]},\n \"sounds\": [";
+  for (size_t i = 0; i < Sounds.size(); ++i)
+    Appendf(f, "%s{\"frame\": %ld, \"%s\": %d}", i ? ", " : "", Sounds[i].frame,
+            Sounds[i].tune ? "tune" : "effect", Sounds[i].number);
+  f += "]";
   for (const std::string& m : ExtraStats) f += ",\n " + m;
   f += "}\n";
   TextFileWriter out;
