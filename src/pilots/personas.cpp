@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "shell/shell.h"
+#include "stage/stage.h"
 #include "field_slots.h"
 
 namespace {
@@ -46,6 +47,21 @@ double Clearance() {
     nearest = std::min(nearest, DistanceTo(e.x + e.hitLeft, e.y + e.hitTop, e.x + e.hitRight, e.y + e.hitBottom));
   }
   return nearest;
+}
+
+// How much room the ship's terrain point has: the nearest terrain along the eight directions, up
+// to COMFORT. A person keeps off the walls where a look-ahead alone would graze them: a place that
+// is safe for the frames one sees ahead can still be a corner the terrain closes on later.
+double TerrainRoom() {
+  if (PlayerState != SHIP_FLYING) return COMFORT;
+  constexpr double DIAGONAL = 0.7071;
+  constexpr double DX[8] = {1, -1, 0, 0, DIAGONAL, DIAGONAL, -DIAGONAL, -DIAGONAL};
+  constexpr double DY[8] = {0, 0, 1, -1, DIAGONAL, -DIAGONAL, DIAGONAL, -DIAGONAL};
+  const double x = PlayerX + 30, y = PlayerY + 13;
+  for (double r = 6; r <= COMFORT; r += 6)
+    for (int d = 0; d < 8; ++d)
+      if (TerrainAt(x + DX[d] * r, y + DY[d] * r) == 1) return r - 6;
+  return COMFORT;
 }
 
 }  // namespace
@@ -137,7 +153,7 @@ void PersonaPilot::Decide(long frame) {
         if (r.keys.size() < keep) r.keys.push_back(keys);
         if (!Step(keys)) break;
         ++r.survived;
-        r.clearance = std::min(r.clearance, Clearance());
+        r.clearance = std::min({r.clearance, Clearance(), TerrainRoom()});
       }
       if (Ways::StageEnded()) r.survived = persona_.horizon;
       ranked.push_back(std::move(r));
@@ -147,9 +163,11 @@ void PersonaPilot::Decide(long frame) {
       if (a.clearance != b.clearance) return a.clearance > b.clearance;
       return a.order < b.order;
     });
+    // A slip is the next-best choice, not any at all: a person who sees the wall coming does not
+    // fly into it at random, but may well take the second way out.
     size_t pick = 0;
     if (random_.Unit() < persona_.worseChance) {
-      pick = 1 + static_cast<size_t>(random_.Below(static_cast<int>(ranked.size()) - 1));
+      pick = 1;
       ++worseChoices;
     }
     const long late = random_.Below(persona_.holdJitter + 1);

@@ -2,7 +2,9 @@
 // look-ahead pilot, trying simple ways of flying on snapshots of the game, but as a person
 // plays: it never goes back; what it decides on the frame it sees takes effect only after its
 // reaction delay (its previous choice goes on until then); it looks only a short way ahead; its
-// holds start a frame or two late now and then; and sometimes it takes a worse-ranked choice.
+// holds start a frame or two late now and then; and sometimes it takes the next-best choice.
+// Ways are ranked by how long the ship lives through the look-ahead, then by the room it keeps
+// from shots, bodies and terrain.
 // Its errors come from its own random stream, never the game's, so a trial is decided by the
 // game's seed and the persona's seed alone.
 #pragma once
@@ -18,7 +20,7 @@ struct Persona {
   int reactionDelay;   // frames from the frame it sees to its choice taking effect (30 ms each)
   int decisionEvery;   // frames between two choices
   int horizon;         // frames its look-ahead follows a choice once the choice takes effect
-  double worseChance;  // chance that a choice is one ranked below the best
+  double worseChance;  // chance that a choice is the next-best instead of the best
   int holdJitter;      // a choice takes effect up to this many frames later than its delay
 };
 
