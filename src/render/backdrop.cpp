@@ -6,6 +6,7 @@
 #include "enemies/enemies.h"
 #include "frontend/frontend.h"
 #include "player/player.h"
+#include "render/hit_map.h"
 #include "render/render.h"
 #include "shell/counters.h"
 #include "stage/stage.h"
@@ -23,7 +24,7 @@ void FrontLayerWhiteKey() {
 }
 
 // The terrain hit map: the front layer's mask where the field shows it.
-void CopyHitMap() { BitBlt(HATBG, 0, 0, 480, 480, MASTER[2], LayerOffsetX[1], LayerOffsetY[1], SRCCOPY); }
+void CopyHitMap() { HitMapFromFrontMask(LayerOffsetX[1], LayerOffsetY[1]); }
 
 // The scripted text layers (staff roll, prologue, menu text) as a black-key pair.
 void OverlayBlackKey(int x, int y, int sx, int sy) {

@@ -3,6 +3,7 @@
 #include "enemies/enemies.h"
 #include "frontend/frontend.h"
 #include "player/player.h"
+#include "render/hit_map.h"
 #include "render/render.h"
 #include "shell/counters.h"
 #include "stage/stage.h"
@@ -48,7 +49,7 @@ void DrawEnemies() {
           BitBlt(Canvas(), x, y, e.width, e.height, *mask, sx, sy, SRCPAINT);
           e.counters[15] = static_cast<Integer>(e.counters[15] > 1 ? e.counters[15] - 1 : 0);
         }
-        if (e.solid == -1) BitBlt(HATBG, x, y, e.width, e.height, *mask, sx, sy, SRCCOPY);
+        if (e.solid == -1) HitMapPaste(x, y, e.width, e.height, SHEET_ENM, e.picture, sx, sy);
       }
       if (TestSwitches[SWITCH_HIT_BOXES] == -1 && e.intangible == 0)
         OutlineBox(e.x + e.hitLeft, e.y + e.hitTop, e.x + e.hitRight, e.y + e.hitBottom, 12);
@@ -71,7 +72,7 @@ void DrawBlasts() {
       const Surface* picture = Sheet(SHEET_EN, b.picture);
       if (mask == nullptr || picture == nullptr) continue;
       DrawWhiteKey(x, y, b.width, b.height, *mask, *picture, sx, sy);
-      BitBlt(HATBG, x, y, b.width, b.height, *mask, sx, sy, SRCCOPY);
+      HitMapPaste(x, y, b.width, b.height, SHEET_ENM, b.picture, sx, sy);
     } else {
       const Surface* mask = Sheet(SHEET_TOKUM, b.picture);
       const Surface* picture = Sheet(SHEET_TOKU, b.picture);

@@ -1,5 +1,6 @@
 // Rendering's program-wide state: the working surfaces, the sprite sheets and the random
 // generator.
+#include "render/hit_map.h"
 #include "render/render.h"
 #include "shell/game_state.h"
 
@@ -34,4 +35,5 @@ void VisitRenderState(StateVisitor& v) {
   v(DEMODIS);
   v(MESWI);
   v(RandomSource);
+  v(LaterHitMap);
 }

@@ -37,6 +37,7 @@ Surface* SheetSurface(SheetArray array, int index) {
 void SizeWorkingSurfaces() {
   for (int i = 0; i < 4; ++i) {
     MASTER[i].background = (i == 2) ? WHITE : BLACK;
+    MASTER[i].pictureOnly = i != 2;  // the front mask is the terrain; the others are only seen
     ResizeSurface(MASTER[i], 544, 544);
   }
   for (Surface* s : {&DISPLAY, &MSCREEN, &HATBG, &DEMODIS}) {

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "render/hit_map.h"
+#include "render/render.h"
+
 Colour PaletteColor(int n) {
   static constexpr Colour kPalette[16] = {
       RGB(0, 0, 0),     RGB(0, 0, 128),   RGB(0, 128, 0),   RGB(0, 128, 128),
@@ -22,7 +25,15 @@ void Touch(Surface& s) {
   s.edition = last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+bool BeginWrite(Surface& s) {
+  if (s.pictureOnly && !PictureWanted) return false;
+  BeforeHitMapSourceWrite(s);
+  Touch(s);
+  return true;
+}
+
 void ResizeSurface(Surface& s, int width, int height) {
+  BeforeHitMapSourceWrite(s);
   Touch(s);
   s.width = std::max(0, width);
   s.height = std::max(0, height);
@@ -30,7 +41,7 @@ void ResizeSurface(Surface& s, int width, int height) {
 }
 
 void ClearSurface(Surface& s) {
-  Touch(s);
+  if (!BeginWrite(s)) return;
   if (!s.picture.empty() && s.picture.size() == s.pixels.size())
     std::copy(s.picture.begin(), s.picture.end(), s.pixels.begin());
   else
@@ -111,7 +122,7 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
             Rop rop) {
   BltRect r{x, y, w, h, sx, sy};
   if (!ClipBlt(r, dst, src)) return;
-  Touch(dst);
+  if (!BeginWrite(dst)) return;
   const bool same = &dst == &src;
   const Colour* sp = src.pixels.data();
   Colour* dp = dst.pixels.data();
@@ -145,7 +156,7 @@ void KeyBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, const
   }
   BltRect r{x, y, w, h, sx, sy};
   if (!ClipBlt(r, dst, mask)) return;
-  Touch(dst);
+  if (!BeginWrite(dst)) return;
   for (int j = 0; j < r.h; ++j) {
     Colour* d = dst.pixels.data() + static_cast<size_t>(r.y + j) * dst.width + r.x;
     const size_t from = static_cast<size_t>(r.sy + j) * mask.width + r.sx;
@@ -166,8 +177,8 @@ bool CopyUnderWhiteKey(Surface& dst, const Surface& back, int bx, int by, const 
   if (maskCopy != nullptr &&
       (maskCopy == &mask || maskCopy->width != w || maskCopy->height != h))
     return false;
-  Touch(dst);
-  if (maskCopy != nullptr) Touch(*maskCopy);
+  if (!BeginWrite(dst)) return false;
+  if (maskCopy != nullptr) BeginWrite(*maskCopy);
   for (int j = 0; j < h; ++j) {
     const Colour* m = mask.pixels.data() + static_cast<size_t>(fy + j) * mask.width + fx;
     CopyWhiteKeyRow(dst.pixels.data() + static_cast<size_t>(j) * w,
@@ -190,7 +201,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   }
   const int i0 = std::max(0, -x), i1 = std::min(w, dst.width - x);
   const int j0 = std::max(0, -y), j1 = std::min(h, dst.height - y);
-  Touch(dst);
+  if (!BeginWrite(dst)) return;
   for (int j = j0; j < j1; ++j) {
     const int srcY = sy + static_cast<int>(static_cast<long long>(j) * sh / h);
     if (srcY < 0 || srcY >= src.height) continue;
@@ -206,7 +217,7 @@ void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
 
 void SetPixelV(Surface& s, int x, int y, Colour c) {
   if (x < 0 || y < 0 || x >= s.width || y >= s.height) return;
-  Touch(s);
+  if (!BeginWrite(s)) return;
   s.pixels[static_cast<size_t>(y) * s.width + x] = c;
 }
 
@@ -223,7 +234,7 @@ void FillRect(Surface& s, int x1, int y1, int x2, int y2, Colour c) {
   x2 = std::min(x2, s.width - 1);
   y2 = std::min(y2, s.height - 1);
   if (x1 > x2 || y1 > y2) return;  // wholly outside the surface
-  Touch(s);
+  if (!BeginWrite(s)) return;
   for (int y = y1; y <= y2; ++y) {
     Colour* row = s.pixels.data() + static_cast<size_t>(y) * s.width;
     std::fill(row + x1, row + x2 + 1, c);

@@ -30,10 +30,16 @@ struct Surface {
   // Changes with every write of pixels or picture, to a number no other write has had: two
   // surfaces of the same edition hold the same pixels, so a snapshot copies only what changed.
   uint64_t edition = 0;
+  // Only ever looked at, never read by the game's rules (the scroll layers' pictures): while no
+  // picture is wanted, writes to it are left out. Not part of the picture; set once at start.
+  bool pictureOnly = false;
 };
 
 // Gives the surface a new edition; every operation that writes its pixels or picture calls it.
 void Touch(Surface& s);
+// Before an operation writes pixels: false when the write is to be left out (a picture-only
+// surface while no picture is wanted); otherwise the surface is touched.
+bool BeginWrite(Surface& s);
 
 enum Rop : uint8_t {
   SRCCOPY,    // destination = source

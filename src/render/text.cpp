@@ -41,7 +41,7 @@ void DrawText(Surface& s, const std::string& text, int size, int colour, int x, 
   const TextCoverage* cov = TextLine(text, size, italic == 1);
   if (cov == nullptr) return;
   const Colour c = PaletteColor(colour);
-  Touch(s);
+  if (!BeginWrite(s)) return;
   // The columns of the line that fall on the surface.
   const int i0 = std::max(0, -x), i1 = std::min(cov->width, s.width - x);
   for (int j = 0; j < cov->height; ++j) {

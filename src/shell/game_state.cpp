@@ -141,8 +141,12 @@ void ResetGameState() {
     std::fputs("orvante: the start state was reset before it was captured\n", stderr);
     std::abort();
   }
+  // Every picture is cleared, even those left alone while no picture is wanted.
+  const bool picture = PictureWanted;
+  PictureWanted = true;
   Resetter resetter(StartState);
   VisitGameState(resetter);
+  PictureWanted = picture;
 }
 
 uint64_t GameStateChecksum(const GameState& state) {

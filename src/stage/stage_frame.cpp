@@ -3,6 +3,7 @@
 #include "enemies/enemies.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "render/hit_map.h"
 #include "render/render.h"
 #include "shell/counters.h"
 #include "stage/stage.h"
@@ -11,7 +12,7 @@
 
 Integer TerrainAt(double x, double y) {
   if (TerrainCheck != TRUE_VALUE) return 0;
-  return GetPixel(HATBG, nearest(x), nearest(y)) == WHITE ? 1 : 0;
+  return HitMapPixel(nearest(x), nearest(y)) == WHITE ? 1 : 0;
 }
 
 void UpdateStageFrame() {
