@@ -71,6 +71,41 @@ Colour HitMapPixel(int x, int y) {
   return MASTER[2].pixels[static_cast<size_t>(LaterHitMap.oy + y) * MASTER[2].width + LaterHitMap.ox + x];
 }
 
+void BeforeHitMapSourceWrite(const Surface& s, int x, int y, int w, int h) {
+  if (LaterHitMap.pending == 0) return;
+  if (&s == &HATBG) {
+    SettleHitMap();
+  } else if (&s == &MASTER[2]) {
+    const int ox = LaterHitMap.ox, oy = LaterHitMap.oy;
+    if (x < ox + HATBG.width && ox < x + w && y < oy + HATBG.height && oy < y + h) SettleHitMap();
+  }
+}
+
+void AfterHitMapSourceWrite(const Surface& s) {
+  if (LaterHitMap.pending != 0 && &s == &MASTER[2]) LaterHitMap.maskEdition = s.edition;
+}
+
+void ShiftFrontMask(int dx, int dy) {
+  const int sx = dx < 0 ? 32 : 0, sy = dy < 0 ? 32 : 0;
+  const int x = dx > 0 ? 32 : 0, y = dy > 0 ? 32 : 0;
+  // The copy lands on [x, x + 544 - |dx|) and [y, y + 544 - |dy|); the window must lie inside.
+  const int ox = LaterHitMap.ox + dx, oy = LaterHitMap.oy + dy;
+  const bool follows = LaterHitMap.pending != 0 && ox >= x && oy >= y &&
+                       ox + HATBG.width <= x + MASTER[2].width - (dx != 0 ? 32 : 0) &&
+                       oy + HATBG.height <= y + MASTER[2].height - (dy != 0 ? 32 : 0);
+  if (!follows) {
+    BitBlt(MASTER[2], x, y, 544, 544, MASTER[2], sx, sy, SRCCOPY);  // settles a pending copy first
+    return;
+  }
+  CheckSource();
+  LaterHitMap.pending = 0;
+  BitBlt(MASTER[2], x, y, 544, 544, MASTER[2], sx, sy, SRCCOPY);
+  LaterHitMap.pending = 1;
+  LaterHitMap.ox = ox;
+  LaterHitMap.oy = oy;
+  LaterHitMap.maskEdition = MASTER[2].edition;
+}
+
 void SettleHitMap() {
   if (LaterHitMap.pending == 0) return;
   CheckSource();

@@ -37,12 +37,12 @@ void HitMapOverwritten();
 Colour HitMapPixel(int x, int y);
 // Makes the pending copy for real (before the front mask or the map itself is written).
 void SettleHitMap();
-// Called before any write of a surface: the pending copy is made first when it depends on it.
-inline void BeforeHitMapSourceWrite(const Surface& s);
-
-// --- inline ---
-extern Surface MASTER[4];
-extern Surface HATBG;
-inline void BeforeHitMapSourceWrite(const Surface& s) {
-  if (LaterHitMap.pending != 0 && (&s == &MASTER[2] || &s == &HATBG)) SettleHitMap();
-}
+// The front mask scrolled over itself by a tile (dx, dy each -32, 0 or 32): the pending copy
+// moves with the pixels it stands for while they all stay on the mask.
+void ShiftFrontMask(int dx, int dy);
+// Called before a write of the rectangle (x, y, w, h) of a surface: the pending copy is made
+// first when the write changes what it stands for.
+void BeforeHitMapSourceWrite(const Surface& s, int x, int y, int w, int h);
+// After the write: a write of the front mask that missed the pending copy's window leaves it
+// standing, now over the mask's new edition.
+void AfterHitMapSourceWrite(const Surface& s);

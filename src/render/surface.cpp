@@ -25,15 +25,16 @@ void Touch(Surface& s) {
   s.edition = last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-bool BeginWrite(Surface& s) {
+bool BeginWrite(Surface& s, int x, int y, int w, int h) {
   if (s.pictureOnly && !PictureWanted) return false;
-  BeforeHitMapSourceWrite(s);
+  BeforeHitMapSourceWrite(s, x, y, w, h);
   Touch(s);
+  AfterHitMapSourceWrite(s);
   return true;
 }
 
 void ResizeSurface(Surface& s, int width, int height) {
-  BeforeHitMapSourceWrite(s);
+  BeforeHitMapSourceWrite(s, 0, 0, 1 << 30, 1 << 30);
   Touch(s);
   s.width = std::max(0, width);
   s.height = std::max(0, height);
@@ -122,7 +123,7 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
             Rop rop) {
   BltRect r{x, y, w, h, sx, sy};
   if (!ClipBlt(r, dst, src)) return;
-  if (!BeginWrite(dst)) return;
+  if (!BeginWrite(dst, r.x, r.y, r.w, r.h)) return;
   const bool same = &dst == &src;
   const Colour* sp = src.pixels.data();
   Colour* dp = dst.pixels.data();

@@ -39,7 +39,8 @@ struct Surface {
 void Touch(Surface& s);
 // Before an operation writes pixels: false when the write is to be left out (a picture-only
 // surface while no picture is wanted); otherwise the surface is touched.
-bool BeginWrite(Surface& s);
+// (x, y, w, h): the part written, when known.
+bool BeginWrite(Surface& s, int x = 0, int y = 0, int w = 1 << 30, int h = 1 << 30);
 
 enum Rop : uint8_t {
   SRCCOPY,    // destination = source

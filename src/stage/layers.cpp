@@ -1,6 +1,7 @@
 // The two tile layers: painting tiles from the maps, the generic scroll that shifts a layer and
 // refills one edge, the parallax bands, and the dispatch to each stage's backdrop script.
 #include "enemies/enemies.h"
+#include "render/hit_map.h"
 #include "render/render.h"
 #include "stage/backdrop_scripts.h"
 #include "stage/stage.h"
@@ -51,7 +52,7 @@ void ShiftLayer(int layer, int dx, int dy) {
   const int sx = dx < 0 ? 32 : 0, sy = dy < 0 ? 32 : 0;
   const int x = dx > 0 ? 32 : 0, y = dy > 0 ? 32 : 0;
   BitBlt(MASTER[layer], x, y, 544, 544, MASTER[layer], sx, sy, SRCCOPY);
-  if (layer == 1) BitBlt(MASTER[2], x, y, 544, 544, MASTER[2], sx, sy, SRCCOPY);
+  if (layer == 1) ShiftFrontMask(dx, dy);
 }
 
 }  // namespace
