@@ -115,10 +115,12 @@ bool PersonaPilot::Step(uint8_t keys) {
   return ShipsLost == lost;
 }
 
-void PersonaPilot::BeforeFrame(long frame) {
+uint8_t PersonaPilot::BeforeFrame(long frame) {
   if (frame % persona_.decisionEvery == 0 && GameMode == MODE_STAGE && PlayerState == SHIP_FLYING) Decide(frame);
   queue_.Forget(frame);
-  HoldKeys(queue_.KeysAt(frame));
+  const uint8_t keys = queue_.KeysAt(frame);
+  HoldKeys(keys);
+  return keys;
 }
 
 void PersonaPilot::Decide(long frame) {

@@ -73,8 +73,9 @@ class PersonaPilot {
  public:
   PersonaPilot(const Persona& persona, uint64_t seed) : persona_(persona), random_(seed) {}
   // Decides when a choice is due (looking ahead on snapshots; the game is put back as it was)
-  // and holds the keys for frame `frame` of its flight; the caller then runs the frame.
-  void BeforeFrame(long frame);
+  // and holds the keys for frame `frame` of its flight, which it returns; the caller then runs
+  // the frame.
+  uint8_t BeforeFrame(long frame);
   long decisions = 0, worseChoices = 0, simulated = 0;
 
  private:

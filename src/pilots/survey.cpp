@@ -40,6 +40,9 @@ struct Loss {
 struct Trial {
   int stage = 0, section = 0, persona = 0, index = 0;
   std::string part;  // where its process writes its result
+  std::string recording;  // where its recording goes (--survey-record), if it loses a ship
+  uint64_t gameSeed = 0;
+  std::string endChecksum;  // how the game stood at its end (PlayChecksum)
   bool read = false, reached = false, gameOver = false;
   long frames = 0, simulated = 0, decisions = 0, worse = 0;
   std::vector<Loss> losses;
@@ -57,6 +60,10 @@ bool ReadTrial(Trial& t) {
   t.reached = reached != 0;
   t.gameOver = gameOver != 0;
   while (in >> word) {
+    if (word == "end") {
+      if (!(in >> t.endChecksum)) return false;
+      continue;
+    }
     Loss l{t.index, 0, 0, 0, 0, 0, 0, 0, 0};
     if (word != "loss" || !(in >> l.clock >> l.section >> l.x >> l.y >> l.cause >> l.kind >> l.column >> l.row))
       return false;
@@ -64,6 +71,37 @@ bool ReadTrial(Trial& t) {
   }
   t.read = true;
   return true;
+}
+
+// A trial's recording: stage-section-persona-trial.rec (trials counted from 0, as in the table).
+std::string RecordingName(const Trial& t) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%d-%d-%s-%02d.rec", t.stage, t.section, PERSONAS[t.persona].name, t.index);
+  return name;
+}
+
+// recordings.txt beside the recordings: a line for each trial that lost a ship, with how to
+// play it back and what it must give.
+bool WriteRecordingIndex(const std::vector<Trial>& trials, int difficulty) {
+  std::string index =
+      "# recording stage:section difficulty persona trial seed frames end_checksum loss_clocks...\n"
+      "# played back with: orvante --start-stage STAGE:SECTION --difficulty D --input RECORDING\n";
+  for (const Trial& t : trials) {
+    if (t.losses.empty()) continue;
+    if (!FileExists(t.recording)) {
+      std::fprintf(stderr, "orvante: the trial's recording %s is missing\n", t.recording.c_str());
+      return false;
+    }
+    Appendf(index, "%s %d:%d %d %s %d %llu %ld %s", RecordingName(t).c_str(), t.stage, t.section, difficulty,
+            PERSONAS[t.persona].name, t.index, static_cast<unsigned long long>(t.gameSeed), t.frames,
+            t.endChecksum.c_str());
+    for (const Loss& l : t.losses) Appendf(index, " %d", l.clock);
+    index += "\n";
+  }
+  const std::string path = Asked.recordFolder + "/recordings.txt";
+  if (WriteFileAtomically(path, std::vector<uint8_t>(index.begin(), index.end()))) return true;
+  std::fprintf(stderr, "orvante: cannot write %s\n", path.c_str());
+  return false;
 }
 
 }  // namespace
@@ -109,11 +147,21 @@ int RunSurvey(const std::string& dataFolder, uint64_t seed, int stage, int diffi
     Trial& t = trials[k];
     t.part = Asked.outPath + ".trial" + std::to_string(k);
     const uint64_t game = GameSeed(seed, t.stage, t.section, t.index);
+    t.gameSeed = game;
     commands.push_back({program, "--headless", "--data", dataFolder, "--seed", std::to_string(game),
                         "--difficulty", std::to_string(difficulty), "--start-stage",
                         std::to_string(t.stage) + ":" + std::to_string(t.section), "--survey-trial",
                         std::string(PERSONAS[t.persona].name) + ":" + std::to_string(PersonaSeed(game, t.persona)),
                         "--survey-out", t.part});
+    if (!Asked.recordFolder.empty()) {
+      t.recording = Asked.recordFolder + "/" + RecordingName(t);
+      RemoveFile(t.recording);  // one left from an earlier survey must not pass for this one's
+      commands.back().insert(commands.back().end(), {"--record", t.recording});
+    }
+  }
+  if (!Asked.recordFolder.empty() && !MakeFolders(Asked.recordFolder)) {
+    std::fprintf(stderr, "orvante: cannot make the folder %s for the recordings\n", Asked.recordFolder.c_str());
+    return 1;
   }
 
   const int atOnce = Asked.jobs > 0 ? Asked.jobs : ProcessorCount();
@@ -138,6 +186,7 @@ int RunSurvey(const std::string& dataFolder, uint64_t seed, int stage, int diffi
     std::fprintf(stderr, "orvante: %d survey trial(s) gave no result\n", failed);
     return 1;
   }
+  if (!Asked.recordFolder.empty() && !WriteRecordingIndex(trials, difficulty)) return 1;
 
   // The table: a line per stage, section and persona.
   std::string json;

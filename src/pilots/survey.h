@@ -19,9 +19,15 @@ struct Request {
   std::string outPath;                // --survey-out FILE (or --stats FILE)
   int jobs = 0;                       // --jobs N: trials at once; 0: one per processor
   int onlySection = -1;               // --start-stage S:SECTION surveys that section alone
-  // One trial, as the survey starts it in a process of its own (--survey-trial PERSONA:SEED).
+  // --survey-record DIR: every trial that loses a ship is written there as an ordinary
+  // recording, with an index of them (recordings.txt).
+  std::string recordFolder;
+  // One trial, as the survey starts it in a process of its own (--survey-trial PERSONA:SEED),
+  // with the game's seed and, when asked, where its recording goes should it lose a ship.
   std::string trialPersona;
   uint64_t personaSeed = 0;
+  uint64_t gameSeed = 0;
+  std::string recordPath;
 };
 extern Request Asked;
 

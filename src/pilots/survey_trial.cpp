@@ -7,10 +7,13 @@
 #include "host/host.h"
 #include "pilots/personas.h"
 #include "pilots/survey.h"
+#include "pilots/solver_keys.h"
 #include "pilots/ways.h"
 #include "player/player.h"
 #include "render/render.h"
+#include "shell/game_state.h"
 #include "shell/json_text.h"
+#include "shell/replay.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 
@@ -39,6 +42,19 @@ void MapCellOf(double x, double y, int& column, int& row) {
   row = (LayerMapRow[1] + static_cast<int>(std::floor((y + 13 + LayerOffsetY[1]) / 32))) & 255;
 }
 
+// The keys of every frame as the key messages an ordinary recording holds: each change is
+// delivered before the frame that holds it (those of frame 0 before the first frame).
+std::vector<Replay::Entry> Recording(const std::vector<uint8_t>& keys) {
+  std::vector<Replay::Entry> out;
+  uint8_t before = 0;
+  for (size_t f = 0; f < keys.size(); ++f) {
+    for (const KeyEvent& k : KeyChanges(before, keys[f]))
+      out.push_back({static_cast<long>(f), 0, HostEvent{k.down ? HostEvent::KEY_DOWN : HostEvent::KEY_UP, k.code}});
+    before = keys[f];
+  }
+  return out;
+}
+
 }  // namespace
 
 void PlayTrial() {
@@ -52,6 +68,7 @@ void PlayTrial() {
   const int next = NextCheckpoint(stage, section);
   const long budget = FrameBudget(stage, section, next);
   PersonaPilot pilot(*persona, Asked.personaSeed);
+  std::vector<uint8_t> held;  // the keys of every frame flown, for the recording
   std::string losses;
   bool reached = false;
   Long lost = ShipsLost;
@@ -62,7 +79,7 @@ void PlayTrial() {
       break;
     }
     if (GameMode != MODE_STAGE && GameMode != MODE_STAGE_START) break;  // game over
-    pilot.BeforeFrame(frame);
+    held.push_back(pilot.BeforeFrame(frame));
     AdvanceFrame();
     if (ShipsLost != lost) {
       lost = ShipsLost;
@@ -76,6 +93,13 @@ void PlayTrial() {
   Appendf(out, "trial %d %d %ld %ld %ld %ld\n", reached ? 1 : 0, GameMode == MODE_GAME_OVER ? 1 : 0, frame,
           pilot.simulated, pilot.decisions, pilot.worseChoices);
   out += losses;
+  // How the game stands at the end, for a replay of the recording to be checked against.
+  Appendf(out, "end %016llx\n", static_cast<unsigned long long>(PlayChecksum()));
+  if (!Asked.recordPath.empty() && !losses.empty() &&
+      !Replay::WriteRecording(Asked.recordPath, Asked.gameSeed, Recording(held))) {
+    std::fprintf(stderr, "orvante: cannot write the trial's recording %s\n", Asked.recordPath.c_str());
+    ExitGame(1);
+  }
   if (!WriteFileAtomically(Asked.outPath, std::vector<uint8_t>(out.begin(), out.end()))) {
     std::fprintf(stderr, "orvante: cannot write the trial's result %s\n", Asked.outPath.c_str());
     ExitGame(1);

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "render/hit_map.h"
 #include "render/render.h"
+#include "shell/shell.h"
 #include "stage/stage.h"
 
 void VisitGameState(StateVisitor& v) {
@@ -165,4 +167,37 @@ uint64_t GameStateChecksum(const GameState& state) {
   for (const std::string& t : state.texts) add(t.data(), t.size());
   for (const Surface& s : state.pictures) add(s.pixels.data(), s.pixels.size() * sizeof(Colour));
   return h;
+}
+
+namespace {
+
+class PlayHasher final : public StateVisitor {
+ public:
+  void Raw(void* data, size_t n) override {
+    // The frame's start on the host's clock paces the window, and the hit map's pending copy
+    // is how the map is kept, not what it holds (that is added read pixel by pixel).
+    if (data != &LaterHitMap && data != &FrameStartTime) Add(data, n);
+  }
+  void Text(std::string& text) override { Add(text.data(), text.size()); }
+  void Picture(Surface& surface) override {
+    if (&surface == &MASTER[2]) Add(surface.pixels.data(), surface.pixels.size() * sizeof(Colour));
+  }
+  void Add(const void* data, size_t n) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+  }
+  uint64_t h = 0xCBF29CE484222325ull;
+};
+
+}  // namespace
+
+uint64_t PlayChecksum() {
+  PlayHasher hasher;
+  VisitGameState(hasher);
+  for (int y = 0; y < HATBG.height; ++y)
+    for (int x = 0; x < HATBG.width; ++x) {
+      const Colour c = HitMapPixel(x, y);
+      hasher.Add(&c, sizeof c);
+    }
+  return hasher.h;
 }

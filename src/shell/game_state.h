@@ -65,3 +65,8 @@ void CaptureStartState();
 void ResetGameState();
 // A checksum of the whole state, to tell two runs apart.
 uint64_t GameStateChecksum(const GameState& state);
+// A checksum of what decides the frames to come, as it stands now: every value and text, the
+// front layer's mask and the terrain hit map as the game reads it. The pictures that are only
+// looked at, and how the hit map is kept, are left out: a run flown with no picture wanted and
+// its recording played back with pictures give the same checksum.
+uint64_t PlayChecksum();

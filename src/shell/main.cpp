@@ -32,7 +32,8 @@ constexpr const char* USAGE =
     "               [--start-event N]\n"
     "               [--autopilot | --solve] [--language en|ja]\n"
     "       orvante --survey [--start-stage S[:SECTION]] [--trials N] [--personas LIST]\n"
-    "               [--difficulty 0|1|2] [--seed N] [--jobs N] --survey-out FILE\n"
+    "               [--difficulty 0|1|2] [--seed N] [--jobs N] [--survey-record DIR]\n"
+    "               --survey-out FILE\n"
     "       orvante --help | --version\n"
     "The game takes no options in normal use; these are for tests and tools. The options\n"
     "--difficulty, --start-stage, --start-event, --switch, --autopilot and --solve hold for one\n"
@@ -87,6 +88,7 @@ bool Parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--watch") { cl.watch = v; ask.oneRun = true; ++i; }
     else if (a == "--stats") { ask.statsPath = v; ++i; }
     else if (a == "--survey-out") { Survey::Asked.outPath = v; ++i; }
+    else if (a == "--survey-record") { Survey::Asked.recordFolder = v; ++i; }
     else if (a == "--trials" && ParseLong(v, 1, 10000, n)) { Survey::Asked.trials = static_cast<int>(n); ++i; }
     else if (a == "--jobs" && ParseLong(v, 1, 256, n)) { Survey::Asked.jobs = static_cast<int>(n); ++i; }
     else if (a == "--personas" && Survey::SetPersonas(v)) { ++i; }
@@ -208,7 +210,11 @@ int main(int argc, char** argv) {
     }
     if (!cl.haveSeed) seed = recorded;
   }
-  if (Solver::Asked.on) {
+  if (!Survey::Asked.trialPersona.empty()) {
+    // A survey trial writes what its persona held once it is over, and only if a ship was lost.
+    Survey::Asked.gameSeed = seed;
+    Survey::Asked.recordPath = cl.record;
+  } else if (Solver::Asked.on) {
     // The search writes the run it found as a whole once it has one; nothing is recorded live.
     Solver::Asked.seed = seed;
     Solver::Asked.recordPath = cl.record;

@@ -8,6 +8,7 @@
 #include "render/render.h"
 #include "shell/replay.h"
 #include "shell/shell.h"
+#include "shell/window.h"
 #include "shell/test_hooks.h"
 #include "shell/words.h"
 #include "stage/stage.h"
@@ -85,6 +86,10 @@ void StartGame() {
   SetDisplayMode(Settings[SETTING_SCREEN]);
   GameMode = MODE_LOGO;
   TestHooks::StartAskedStage();
+  // A recording written by a pilot may hold keys from the very first frame (the window's own
+  // messages come only after it).
+  HostEvent e;
+  while (Replay::NextDue(e)) DispatchEvent(e);
 }
 
 void ExitGame(int status) {

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
+#include "shell/game_state.h"
 #include "shell/json_text.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
@@ -43,6 +44,10 @@ struct SoundChange {
 };
 std::vector<SoundChange> Sounds;
 size_t SoundsLogged = 0;  // those already on a line of the frame log
+// Every ship lost, as a survey trial notes it, so that a trial's recording can be checked
+// against what the trial reported.
+std::string LostShips;
+Long ShipsLostSeen = 0;
 int Tune = 0;             // the tune last started, 0 when none plays
 
 void NoteSound(bool tune, Integer n) {
@@ -155,6 +160,11 @@ uint64_t PictureChecksum(const uint32_t* pixels, size_t count) {
 
 void AfterFrame() {
   LogFrame();
+  if (ShipsLost > ShipsLostSeen) {
+    Appendf(LostShips, "%s{\"frame\": %ld, \"clock\": %d, \"section\": %d, \"x\": %.0f, \"y\": %.0f}",
+            LostShips.empty() ? "" : ", ", FramesRun, StageTimer, StageSection, LastShipLoss.x, LastShipLoss.y);
+  }
+  ShipsLostSeen = ShipsLost;
   for (const auto& [frame, path] : Asked.screenshots)
     if (frame == FramesRun && !WriteScreenshot(path))
       std::fprintf(stderr, "orvante: could not write the screenshot %s\n", path.c_str());
@@ -200,7 +210,8 @@ void WriteStats() {
   for (size_t i = 0; i < Sounds.size(); ++i)
     Appendf(f, "%s{\"frame\": %ld, \"%s\": %d}", i ? ", " : "", Sounds[i].frame,
             Sounds[i].tune ? "tune" : "effect", Sounds[i].number);
-  f += "]";
+  Appendf(f, "],\n \"lost_ships\": [%s],\n \"play_checksum\": \"%016llx\"", LostShips.c_str(),
+          static_cast<unsigned long long>(PlayChecksum()));
   for (const std::string& m : ExtraStats) f += ",\n " + m;
   f += "}\n";
   TextFileWriter out;
