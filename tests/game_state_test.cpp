@@ -148,3 +148,42 @@ TEST_F(GameStateTest, ResetGivesTheStartValues) {
 }
 
 }  // namespace
+
+// While no picture is wanted the terrain hit map is not copied but read from the front mask; it
+// must read, frame by frame, as the copy made with the picture drawn, through tile scrolls and
+// through snapshots flown past and put back.
+TEST_F(GameStateTest, TheTerrainReadsTheSameWithTheDrawingLeftOut) {
+  struct Case {
+    const char* what;
+    int stage, section;
+  };
+  for (const Case& c : {Case{"stage 4, both layers scrolling", 4, 1}, Case{"stage 7's fortress", 7, 2}}) {
+    SCOPED_TRACE(c.what);
+    ResetGameState();
+    Start(c.stage, c.section);
+    Run(60);
+    GameState saved;
+    uint32_t clock = 0;
+    Save(saved, clock);
+    std::vector<uint64_t> drawn;
+    for (int i = 0; i < 120; ++i) {
+      RunFrame();
+      drawn.push_back(PlayChecksum());
+    }
+    Restore(saved, clock);
+    PictureWanted = false;
+    GameState ahead;
+    uint32_t aheadClock = 0;
+    for (int i = 0; i < 120; ++i) {
+      if (i % 30 == 5) {
+        // A look-ahead: frames flown and forgotten.
+        Save(ahead, aheadClock);
+        Run(40);
+        Restore(ahead, aheadClock);
+      }
+      RunFrame();
+      ASSERT_EQ(PlayChecksum(), drawn[i]) << "frame " << i;
+    }
+    PictureWanted = true;
+  }
+}
