@@ -4,8 +4,9 @@
 # read by tests/stage_replay_row.bash). Run it when a change is meant to alter the game, and say
 # in the commit why the replays moved. With --replay the recordings are kept as they are: each is
 # played back and only stages.expected is written again (a change to the pictures or the sounds
-# that leaves the play alone).
-#   tools/make_stage_replays.sh [--replay] [BUILD_DIR]
+# that leaves the play alone). STAGES="3 4" limits the work to those stages; the other stages'
+# recordings and rows are kept as they stand.
+#   [STAGES="..."] tools/make_stage_replays.sh [--replay] [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/scratch_data.bash"
@@ -26,7 +27,12 @@ expected=$out/stages.expected
   echo "# stage end_frame score losses mid_frame mid_picture last_picture state_digest picture_digest tunes effects_digest"
   echo "# made by tools/make_stage_replays.sh with seed 1 on NORMAL; checked by tests/stage_replays_test.sh"
 } > "$tmp/expected"
+only=" ${STAGES:-1 2 3 4 5 6 7} "
 for s in 1 2 3 4 5 6 7; do
+  if [[ "$only" != *" $s "* ]]; then
+    grep "^$s " "$expected" >> "$tmp/expected"
+    continue
+  fi
   if [ "$replay" -eq 1 ]; then
     # The end as the recording plays it (a stage clear takes well under 40000 frames).
     "$bin" --headless --data "$tmp/d" --seed 1 --difficulty 2 --start-stage "$s" --input "$out/stage$s.rec" \
