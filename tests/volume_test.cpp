@@ -17,8 +17,7 @@ constexpr int RATE = AudioEngine::SAMPLE_RATE;
 // the engine as it comes).
 std::vector<float> Rendered(const std::function<void(AudioEngine&)>& start, bool music, double seconds,
                             double musicGain, double effectGain, bool setGains = true) {
-  AudioEngine engine(AudioEngine::Loading::NOW,
-                     music ? AudioEngine::DefaultSoundfonts(ORVANTE_DATA_DIR) : std::vector<std::string>{});
+  AudioEngine engine(music ? AudioEngine::DefaultSoundfonts(ORVANTE_DATA_DIR) : std::vector<std::string>{});
   if (setGains) engine.SetGains(static_cast<float>(musicGain), static_cast<float>(effectGain));
   start(engine);
   std::vector<float> out(static_cast<size_t>(RATE * seconds) * 2);
@@ -58,7 +57,7 @@ TEST(VolumeTest, EffectStepsThroughTheEngine) {
 
 TEST(VolumeTest, MusicStepsThroughTheEngine) {
   {
-    AudioEngine probe(AudioEngine::Loading::NOW, AudioEngine::DefaultSoundfonts(ORVANTE_DATA_DIR));
+    AudioEngine probe(AudioEngine::DefaultSoundfonts(ORVANTE_DATA_DIR));
     if (!probe.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
   }
   CheckSteps([](AudioEngine& e) {
