@@ -17,9 +17,10 @@ namespace {
 
 constexpr int RATE = AudioEngine::SAMPLE_RATE;
 
-// The game's own soundfont first, as the game looks for it: the fixtures below play only
-// instruments and keys the game's tunes play, so they need nothing else.
-std::vector<std::string> GameFonts() { return AudioEngine::DefaultSoundfonts(ORVANTE_DATA_DIR); }
+// The game's own soundfont, made with the game's data, and no other: the fixtures below play only
+// instruments and keys the game's tunes play, so they need no system soundfont.
+const std::string GAME_FONT = std::string(ORVANTE_DATA_DIR) + "/" + AudioEngine::GAME_SOUNDFONT;
+std::vector<std::string> GameFonts() { return {GAME_FONT}; }
 
 // ---- tiny Standard MIDI Files ----
 
@@ -138,7 +139,7 @@ class AudioEngineTest : public HeadlessTest {
 
 TEST_F(AudioEngineTest, PlayFromStartsAtThatSixteenthAtEveryTempoAndDivision) {
   AudioEngine engine(GameFonts());
-  if (!engine.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  ASSERT_TRUE(engine.HasSoundfont());
   const Tempo tempos[] = {
       {96, 120, -1, 0},   // 24 ticks a sixteenth, 125 ms
       {480, 150, -1, 0},  // 120 ticks a sixteenth, 100 ms
@@ -185,11 +186,7 @@ TEST_F(AudioEngineTest, EveryInstrumentATuneSelectsIsReadWhenItOpensNotWhileItPl
   folder.write("changes.mid", MidiFile(96, notes, 768));
   folder.write("hits.mid", HitsTune({96, 120, -1, 0}));
   // The soundfont through a link of our own, which goes once the tune is open.
-  std::string font;
-  for (const std::string& f : GameFonts())
-    if (font.empty() && std::filesystem::exists(f)) font = f;
-  if (font.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
-  std::filesystem::create_symlink(std::filesystem::absolute(font), folder.file("linked.sf2"));
+  std::filesystem::create_symlink(std::filesystem::absolute(GAME_FONT), folder.file("linked.sf2"));
   AudioEngine engine({folder.file("linked.sf2")});
   ASSERT_TRUE(engine.HasSoundfont());
 
@@ -205,7 +202,7 @@ TEST_F(AudioEngineTest, EveryInstrumentATuneSelectsIsReadWhenItOpensNotWhileItPl
   }
 
   // Asked for one tune and at once for another: the second plays, from where it was asked to.
-  std::filesystem::create_symlink(std::filesystem::absolute(font), folder.file("linked.sf2"));
+  std::filesystem::create_symlink(std::filesystem::absolute(GAME_FONT), folder.file("linked.sf2"));
   ASSERT_TRUE(engine.Open(folder.file("changes.mid")));
   engine.PlayFrom(8);
   ASSERT_TRUE(engine.Open(folder.file("hits.mid")));
@@ -253,7 +250,7 @@ TEST_F(AudioEngineTest, ATuneSoundsTheSameWhateverPlayedBeforeIt) {
     return std::make_pair(engine.HasSoundfont(), out);
   };
   const auto [hasSoundfont, alone] = render(false);
-  if (!hasSoundfont) GTEST_SKIP() << "no General MIDI soundfont installed";
+  ASSERT_TRUE(hasSoundfont);
   const std::vector<float> after = render(true).second;
   // The same to a hair, the first strike (under the last tune's tail) as well as the second.
   double signal = 0, difference = 0;
