@@ -84,6 +84,8 @@ fluid_settings_t* SynthSettings() {
 // selection lands on (bank rules and fallbacks included) is asked of the synthesizer itself, by
 // selecting it here first.
 void Hold(fluid_synth_t* synth, int soundfont, const std::vector<uint8_t>& tune) {
+  // Asked with the keys, the list also has the program a channel plays when the tune strikes it
+  // before selecting anything there.
   std::vector<std::bitset<128>> keys;
   bool defaultHeld[2] = {false, false};  // the piano, the standard kit
   for (const Instrument& instrument : InstrumentsAndKeysOf(tune, &keys)) {

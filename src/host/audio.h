@@ -109,7 +109,9 @@ class AudioEngine {
 
   // Guards everything below against the render call. Its rule: whoever holds it reads no file and
   // builds no synthesizer (those run unlocked, then hand their result over under the lock), so
-  // the device's thread never waits longer than one command takes.
+  // the device's thread never waits longer than one command takes. That thread takes no other
+  // lock of ours and reads nothing: every sample a performance plays is pinned in memory before
+  // it is put in place (a test removes the soundfont once a tune is open and hears every note).
   std::mutex mutex_;
   std::unique_ptr<Performance> performance_;  // null: no tune open
 
