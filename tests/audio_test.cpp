@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@ namespace {
 
 constexpr int RATE = AudioEngine::SAMPLE_RATE;
 
-// The game's own soundfont first, as the game looks for it: the fixtures below play only
-// instruments and keys the game's tunes play, so they need nothing else.
-std::vector<std::string> GameFonts() { return AudioEngine::DefaultSoundfonts(ORVANTE_DATA_DIR); }
+// The game's own soundfont, made with the game's data, and no other: the fixtures below play only
+// instruments and keys the game's tunes play, so they need no system soundfont.
+const std::string GAME_FONT = std::string(ORVANTE_DATA_DIR) + "/" + AudioEngine::GAME_SOUNDFONT;
+std::vector<std::string> GameFonts() { return {GAME_FONT}; }
 
 // ---- tiny Standard MIDI Files ----
 
@@ -136,8 +138,8 @@ class AudioEngineTest : public HeadlessTest {
 };
 
 TEST_F(AudioEngineTest, PlayFromStartsAtThatSixteenthAtEveryTempoAndDivision) {
-  AudioEngine engine(AudioEngine::Loading::NOW, GameFonts());
-  if (!engine.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  AudioEngine engine(GameFonts());
+  ASSERT_TRUE(engine.HasSoundfont());
   const Tempo tempos[] = {
       {96, 120, -1, 0},   // 24 ticks a sixteenth, 125 ms
       {480, 150, -1, 0},  // 120 ticks a sixteenth, 100 ms
@@ -167,27 +169,11 @@ TEST_F(AudioEngineTest, PlayFromStartsAtThatSixteenthAtEveryTempoAndDivision) {
   }
 }
 
-TEST_F(AudioEngineTest, CommandsGivenWhileTheSoundfontLoadsTakeEffectWhenItIsReady) {
-  folder.write("hits.mid", HitsTune({96, 120, -1, 0}));
-  AudioEngine engine(AudioEngine::Loading::IN_BACKGROUND, GameFonts());
-  ASSERT_TRUE(engine.Open(folder.file("hits.mid")));
-  engine.PlayFrom(12);
-  engine.Play();
-  EXPECT_TRUE(engine.Opened());
-  EXPECT_FALSE(engine.Stopped());  // asked to play: it counts as playing while it loads
-  engine.WaitUntilReady();
-  if (!engine.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
-  std::vector<double> onsets = Onsets(engine, 1.05);  // hits at 12 and 20: 0 s and 1 s
-  ASSERT_EQ(onsets.size(), 2u);
-  EXPECT_NEAR(onsets[0], 0.0, HEARD_WITHIN);
-  EXPECT_NEAR(onsets[1], 1.0, HEARD_WITHIN);
-}
-
-// Only the instruments a tune selects are read from the soundfont, when it is opened: a tune
-// that changes instruments and drum kits as it goes sounds every note, and of two tunes opened
-// one right after the other (the first one's instruments may still be being read) the second
-// plays, from where it was asked to.
-TEST_F(AudioEngineTest, EveryInstrumentATuneSelectsSoundsEvenWhenTunesFollowQuickly) {
+// A tune's instruments are read from the soundfont when it is opened, never while it plays (on
+// the device's thread): once open, a tune that changes instruments and drum kits as it goes
+// sounds every note even with the soundfont gone. Of two tunes opened one right after the other
+// the second plays, from where it was asked to.
+TEST_F(AudioEngineTest, EveryInstrumentATuneSelectsIsReadWhenItOpensNotWhileItPlays) {
   // One note a second (120 bpm, 96 ticks a beat), each on an instrument selected just before it.
   const std::vector<MidiEvent> notes = {
       {0, TempoEvent(120)},
@@ -199,13 +185,14 @@ TEST_F(AudioEngineTest, EveryInstrumentATuneSelectsSoundsEvenWhenTunesFollowQuic
   };
   folder.write("changes.mid", MidiFile(96, notes, 768));
   folder.write("hits.mid", HitsTune({96, 120, -1, 0}));
-  AudioEngine engine(AudioEngine::Loading::IN_BACKGROUND, GameFonts());
-  engine.WaitUntilReady();
-  if (!engine.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  // The soundfont through a link of our own, which goes once the tune is open.
+  std::filesystem::create_symlink(std::filesystem::absolute(GAME_FONT), folder.file("linked.sf2"));
+  AudioEngine engine({folder.file("linked.sf2")});
+  ASSERT_TRUE(engine.HasSoundfont());
 
   ASSERT_TRUE(engine.Open(folder.file("changes.mid")));
+  std::filesystem::remove(folder.file("linked.sf2"));
   engine.PlayFrom(0);
-  engine.WaitUntilReady();
   std::vector<float> second(RATE * 2);
   for (int note = 0; note < 4; ++note) {
     engine.Render(second.data(), RATE);
@@ -215,12 +202,12 @@ TEST_F(AudioEngineTest, EveryInstrumentATuneSelectsSoundsEvenWhenTunesFollowQuic
   }
 
   // Asked for one tune and at once for another: the second plays, from where it was asked to.
+  std::filesystem::create_symlink(std::filesystem::absolute(GAME_FONT), folder.file("linked.sf2"));
   ASSERT_TRUE(engine.Open(folder.file("changes.mid")));
   engine.PlayFrom(8);
   ASSERT_TRUE(engine.Open(folder.file("hits.mid")));
   engine.PlayFrom(12);
   EXPECT_FALSE(engine.Stopped());
-  engine.WaitUntilReady();
   std::vector<double> onsets = Onsets(engine, 1.05);  // hits at 12 and 20: 0 s and 1 s
   ASSERT_EQ(onsets.size(), 2u);
   EXPECT_NEAR(onsets[0], 0.0, HEARD_WITHIN);
@@ -249,7 +236,7 @@ TEST_F(AudioEngineTest, ATuneSoundsTheSameWhateverPlayedBeforeIt) {
   }
   folder.write("plain.mid", MidiFile(96, plain, 768));
   auto render = [&](bool colouredFirst) {
-    AudioEngine engine(AudioEngine::Loading::NOW, GameFonts());
+    AudioEngine engine(GameFonts());
     std::vector<float> out(3 * RATE * 2);
     if (colouredFirst) {
       EXPECT_TRUE(engine.Open(folder.file("colours.mid")));
@@ -263,7 +250,7 @@ TEST_F(AudioEngineTest, ATuneSoundsTheSameWhateverPlayedBeforeIt) {
     return std::make_pair(engine.HasSoundfont(), out);
   };
   const auto [hasSoundfont, alone] = render(false);
-  if (!hasSoundfont) GTEST_SKIP() << "no General MIDI soundfont installed";
+  ASSERT_TRUE(hasSoundfont);
   const std::vector<float> after = render(true).second;
   // The same to a hair, the first strike (under the last tune's tail) as well as the second.
   double signal = 0, difference = 0;
@@ -281,7 +268,7 @@ TEST_F(AudioEngineTest, ATuneStopsAtItsEndAndARestartPlaysItWholeAgain) {
   // A soundfont's header with nothing sensible after it.
   folder.write("broken.sf2", {'R', 'I', 'F', 'F', 40, 0, 0, 0, 's', 'f', 'b', 'k', 'L', 'I', 'S',
                               'T', 200, 0, 0, 0, 'I', 'N', 'F', 'O', 1, 2, 3});
-  AudioEngine engine(AudioEngine::Loading::NOW, {folder.file("broken.sf2")});
+  AudioEngine engine({folder.file("broken.sf2")});
   EXPECT_FALSE(engine.HasSoundfont());
   EXPECT_FALSE(engine.Opened());
   EXPECT_TRUE(engine.Stopped());  // nothing open
@@ -372,7 +359,7 @@ TEST(DecodeWaveTest, ResamplesLinearlyKeepsTheLengthAndRejectsWhatItCannotPlay) 
 }
 
 TEST_F(AudioEngineTest, ANewWaveCutsOffThePlayingOne) {
-  AudioEngine engine(AudioEngine::Loading::NOW, {});  // no music at all: only the waves sound
+  AudioEngine engine(std::vector<std::string>{});  // no music at all: only the waves sound
   const float gain = AudioEngine::WAVE_GAIN;
   folder.write("long.wav", WavFile(RATE, 1, std::vector<int16_t>(RATE, 16384)));  // 1 s at +0.5
   std::vector<int16_t> shortOne(22050 / 10 * 2);  // 0.1 s at 22.05 kHz, stereo

@@ -13,12 +13,14 @@ namespace {
 
 constexpr int RATE = AudioEngine::SAMPLE_RATE;
 
+// The game's own soundfont alone: the music needs no system one.
+std::string GameFont() { return std::string(ORVANTE_DATA_DIR) + "/" + AudioEngine::GAME_SOUNDFONT; }
+
 // Renders `seconds` of what `start` sets playing, at a music and an effect gain (none given:
 // the engine as it comes).
 std::vector<float> Rendered(const std::function<void(AudioEngine&)>& start, bool music, double seconds,
                             double musicGain, double effectGain, bool setGains = true) {
-  AudioEngine engine(AudioEngine::Loading::NOW,
-                     music ? AudioEngine::DefaultSoundfonts(ORVANTE_DATA_DIR) : std::vector<std::string>{});
+  AudioEngine engine(music ? std::vector<std::string>{GameFont()} : std::vector<std::string>{});
   if (setGains) engine.SetGains(static_cast<float>(musicGain), static_cast<float>(effectGain));
   start(engine);
   std::vector<float> out(static_cast<size_t>(RATE * seconds) * 2);
@@ -57,10 +59,7 @@ TEST(VolumeTest, EffectStepsThroughTheEngine) {
 }
 
 TEST(VolumeTest, MusicStepsThroughTheEngine) {
-  {
-    AudioEngine probe(AudioEngine::Loading::NOW, AudioEngine::DefaultSoundfonts(ORVANTE_DATA_DIR));
-    if (!probe.HasSoundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
-  }
+  ASSERT_TRUE(AudioEngine(std::vector<std::string>{GameFont()}).HasSoundfont());
   CheckSteps([](AudioEngine& e) {
     ASSERT_TRUE(e.Open(std::string(ORVANTE_DATA_DIR) + "/b01.mid"));
     e.PlayFrom(0);

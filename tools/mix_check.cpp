@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   std::sort(tuneFiles.begin(), tuneFiles.end());
   std::sort(effectFiles.begin(), effectFiles.end());
 
-  AudioEngine engine(AudioEngine::Loading::NOW, AudioEngine::DefaultSoundfonts(dir));
+  AudioEngine engine(AudioEngine::DefaultSoundfonts(dir));
   if (!engine.HasSoundfont()) {
     std::printf("mix_check: no General MIDI soundfont, nothing to measure\n");
     return check ? 1 : 0;

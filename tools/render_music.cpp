@@ -67,8 +67,7 @@ int main(int argc, char** argv) {
   }
   const bool effect = EndsWith(in, ".wav") || EndsWith(in, ".WAV");
 
-  AudioEngine engine(AudioEngine::Loading::NOW, effect ? std::vector<std::string>{}
-                                                       : AudioEngine::DefaultSoundfonts(DirOf(in)));
+  AudioEngine engine(effect ? std::vector<std::string>{} : AudioEngine::DefaultSoundfonts(DirOf(in)));
   if (effect) {
     engine.PlayWave(in);
     if (!engine.WavePlaying()) return 1;

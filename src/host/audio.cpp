@@ -6,6 +6,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <bitset>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -23,10 +24,8 @@ constexpr double MUSIC_GAIN = 0.45;
 // Voices at once. The busiest tunes reach about 220, most of them notes ringing out in their
 // release; past this FluidSynth ends the oldest released ones first. Rendering costs by the voice.
 constexpr int POLYPHONY = 128;
-// The keeper's channels: its first 16 hold what the device's synthesizer selects on a reset (the
-// piano and the standard kit), then two halves take turns holding a tune's instruments.
-constexpr int KEEPER_HALF = 16;
-constexpr int KEEPER_CHANNELS = 16 + 2 * KEEPER_HALF;
+constexpr int TUNE_CHANNELS = 16;
+constexpr int DRUM_CHANNEL = 9;
 
 void QuietLog(int, const char*, void*) {}
 
@@ -56,14 +55,61 @@ bool LooksLikeSoundfont(const std::string& path) {
          size >= static_cast<long>(Le32(head + 4)) + 8;
 }
 
-// The reverb and the chorus keep ringing with the last tune's sound, and no reset of
-// FluidSynth's clears them; setting the sample rate again starts both units afresh (it also ends
-// every voice, which the caller has done already).
-void ClearEffects(fluid_synth_t* synth) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  fluid_synth_set_sample_rate(synth, static_cast<float>(AudioEngine::SAMPLE_RATE));
-#pragma GCC diagnostic pop
+void QuietFluidSynth() {
+  for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, QuietLog, nullptr);
+}
+
+// The synthesizer every performance starts on. FluidSynth's own chatter (a preset missing, a
+// file it cannot parse) is not the player's business; our own lines say what matters.
+fluid_settings_t* SynthSettings() {
+  QuietFluidSynth();
+  fluid_settings_t* settings = new_fluid_settings();
+  if (!settings) return nullptr;
+  fluid_settings_setnum(settings, "synth.sample-rate", AudioEngine::SAMPLE_RATE);
+  fluid_settings_setnum(settings, "synth.gain", MUSIC_GAIN);
+  fluid_settings_setint(settings, "synth.polyphony", POLYPHONY);
+  fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  fluid_settings_setint(settings, "synth.lock-memory", 0);
+  // A sample is read when an instrument that plays it is selected, and let go when none does.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  fluid_settings_setstr(settings, "player.timing-source", "sample");
+  // Every tune starts on a synthesizer of its own; a reset by the player at the start would select
+  // the piano and the standard kit again (and read them on the device's thread).
+  fluid_settings_setint(settings, "player.reset-synth", 0);
+  return settings;
+}
+
+// Pins every instrument the tune plays: FluidSynth keeps a pinned preset's samples in memory, so
+// when the player selects it on the device's thread, mid-tune, nothing is read. Which preset a
+// selection lands on (bank rules and fallbacks included) is asked of the synthesizer itself, by
+// selecting it here first.
+void Hold(fluid_synth_t* synth, int soundfont, const std::vector<uint8_t>& tune) {
+  // Asked with the keys, the list also has the program a channel plays when the tune strikes it
+  // before selecting anything there.
+  std::vector<std::bitset<128>> keys;
+  bool defaultHeld[2] = {false, false};  // the piano, the standard kit
+  for (const Instrument& instrument : InstrumentsAndKeysOf(tune, &keys)) {
+    const int channel = instrument.drums ? DRUM_CHANNEL : 0;
+    fluid_synth_cc(synth, channel, 0, instrument.bankHigh);
+    fluid_synth_cc(synth, channel, 32, instrument.bankLow);
+    fluid_synth_program_change(synth, channel, instrument.program);
+    if (fluid_preset_t* preset = fluid_synth_get_channel_preset(synth, channel))
+      fluid_synth_pin_preset(synth, soundfont, fluid_preset_get_banknum(preset), fluid_preset_get_num(preset));
+    if (instrument == Instrument{instrument.drums, 0, 0, 0}) defaultHeld[instrument.drums] = true;
+  }
+  // A fresh synthesizer's channels start on the piano and the standard kit. Selected they are
+  // read whether or not the tune plays them, so they are there only when it does (a tune that
+  // strikes a channel before selecting anything has them in its list): an empty channel and one
+  // on the piano sound the same until a note is struck.
+  for (int channel = 0; channel < TUNE_CHANNELS; ++channel) {
+    const bool drums = channel == DRUM_CHANNEL;
+    fluid_synth_cc(synth, channel, 0, 0);
+    fluid_synth_cc(synth, channel, 32, 0);
+    if (defaultHeld[drums])
+      fluid_synth_program_change(synth, channel, 0);
+    else
+      fluid_synth_unset_program(synth, channel);
+  }
 }
 
 }  // namespace
@@ -152,181 +198,88 @@ std::vector<std::string> AudioEngine::DefaultSoundfonts(const std::string& dataD
   return fonts;
 }
 
-AudioEngine::AudioEngine(Loading loading, std::vector<std::string> soundfonts) {
-  background_ = loading == Loading::IN_BACKGROUND;
-  if (background_)
-    worker_ = std::thread([this, fonts = std::move(soundfonts)]() mutable { Work(std::move(fonts)); });
-  else
-    Load(std::move(soundfonts));
-}
-
-AudioEngine::~AudioEngine() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    quit_ = true;
+// Let go of in this order: the player (it plays on the synthesizer), the synthesizer (which lets
+// go of its samples), the settings it was made with.
+struct AudioEngine::Performance {
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_player_t* player = nullptr;
+  Performance() = default;
+  Performance(const Performance&) = delete;
+  Performance& operator=(const Performance&) = delete;
+  ~Performance() {
+    if (player) {
+      fluid_player_stop(player);
+      delete_fluid_player(player);
+    }
+    if (synth) delete_fluid_synth(synth);
+    if (settings) delete_fluid_settings(settings);
   }
-  changed_.notify_all();
-  if (worker_.joinable()) worker_.join();
-  std::lock_guard<std::mutex> lock(mutex_);
-  DeletePlayerLocked();
-  if (synth_) delete_fluid_synth(synth_);
-  if (keeper_) delete_fluid_synth(keeper_);
-  if (keeperSettings_) delete_fluid_settings(keeperSettings_);
-  if (settings_) delete_fluid_settings(settings_);
-}
+};
 
-void AudioEngine::WaitUntilReady() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return ReadyLocked(); });
-}
-
-bool AudioEngine::HasSoundfont() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return hasSoundfont_;
-}
-
-// Ready to play the open tune: the synthesizer is made (or cannot be) and the tune's instruments
-// are held.
-bool AudioEngine::ReadyLocked() const { return loaded_ && (!keeper_ || holding_ == opened_); }
-
-// Builds the synthesizers without holding the lock (loading takes a while), then hands them over
-// and carries out what the game asked for in the meantime.
-void AudioEngine::Load(std::vector<std::string> soundfonts) {
-  // FluidSynth's own chatter (a preset missing, a file it cannot parse) is not the player's
-  // business; our own line below says what matters.
-  for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-    fluid_set_log_function(level, QuietLog, nullptr);
-
-  fluid_settings_t* settings = new_fluid_settings();
-  if (!settings) {
-    std::fprintf(stderr, "music is silent: the synthesizer cannot start\n");
-    std::lock_guard<std::mutex> lock(mutex_);
-    loaded_ = true;  // the tunes run their course with no synthesizer at all
-    changed_.notify_all();
-    return;
-  }
-  fluid_settings_setnum(settings, "synth.sample-rate", SAMPLE_RATE);
-  fluid_settings_setnum(settings, "synth.gain", MUSIC_GAIN);
-  fluid_settings_setint(settings, "synth.polyphony", POLYPHONY);
-  fluid_settings_setint(settings, "synth.lock-memory", 0);
-  // Samples are read when an instrument is selected and dropped when none selects it any more:
-  // a GM soundfont is 140 MB, one tune uses a few of its instruments.
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-  fluid_settings_setstr(settings, "player.timing-source", "sample");
-  fluid_synth_t* synth = new_fluid_synth(settings);
-  if (!synth) std::fprintf(stderr, "music is silent: the synthesizer cannot start\n");
-  const std::string* loaded = nullptr;
+AudioEngine::AudioEngine(std::vector<std::string> soundfonts) : musicWanted_(!soundfonts.empty()) {
+  // A synthesizer that reads the soundfont's preset tables tells whether FluidSynth takes it;
+  // channels with nothing selected read no samples.
+  fluid_settings_t* settings = SynthSettings();
+  fluid_synth_t* synth = settings ? new_fluid_synth(settings) : nullptr;
   for (const std::string& path : soundfonts) {
     if (!synth) break;
-    if (!LooksLikeSoundfont(path)) continue;
-    if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
-      loaded = &path;
+    if (LooksLikeSoundfont(path) && fluid_synth_sfload(synth, path.c_str(), 0) != FLUID_FAILED) {
+      soundfont_ = path;
       break;
     }
   }
-  // A new synthesizer's effect units may start on whatever memory they were given, and a NaN
-  // there feeds back for ever: the reset clears them before anything is rendered.
-  if (synth) fluid_synth_system_reset(synth);
-  if (synth && !loaded && !soundfonts.empty()) {  // an empty list asks for no music at all
+  if (synth) delete_fluid_synth(synth);
+  if (settings) delete_fluid_settings(settings);
+  if (!synth && musicWanted_) {
+    std::fprintf(stderr, "music is silent: the synthesizer cannot start\n");
+  } else if (soundfont_.empty() && musicWanted_) {
     std::string tried;
     for (const std::string& path : soundfonts) tried += (tried.empty() ? "" : ", ") + path;
-    std::fprintf(stderr, "music is silent: no General MIDI soundfont could be loaded (%s)\n",
-                 tried.c_str());
+    std::fprintf(stderr, "music is silent: no General MIDI soundfont could be loaded (%s)\n", tried.c_str());
   }
-  // The keeper renders nothing: one voice, no effects, and the channels it holds instruments on.
-  fluid_synth_t* keeper = nullptr;
-  fluid_settings_t* keeperSettings = nullptr;
-  if (loaded) {
-    keeperSettings = new_fluid_settings();
-    if (keeperSettings) {
-      fluid_settings_setint(keeperSettings, "synth.polyphony", 1);
-      fluid_settings_setint(keeperSettings, "synth.midi-channels", KEEPER_CHANNELS);
-      fluid_settings_setint(keeperSettings, "synth.reverb.active", 0);
-      fluid_settings_setint(keeperSettings, "synth.chorus.active", 0);
-      fluid_settings_setint(keeperSettings, "synth.lock-memory", 0);
-      fluid_settings_setint(keeperSettings, "synth.dynamic-sample-loading", 1);
-      keeper = new_fluid_synth(keeperSettings);
-      if (keeper && fluid_synth_sfload(keeper, loaded->c_str(), 1) == FLUID_FAILED) {
-        delete_fluid_synth(keeper);
-        keeper = nullptr;
-      }
-      if (!keeper) delete_fluid_settings(keeperSettings);
-    }
-    // Without a keeper the music still plays; its samples are then read as the tune selects them.
-    if (keeper)
-      for (int channel = 16; channel < KEEPER_CHANNELS; ++channel) fluid_synth_unset_program(keeper, channel);
-  }
+}
 
-  std::vector<uint8_t> tune;
-  int opened = 0;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    settings_ = settings;
-    synth_ = synth;
-    loaded_ = true;
-    keeper_ = keeper;
-    keeperSettings_ = keeper ? keeperSettings : nullptr;
-    hasSoundfont_ = loaded != nullptr;
-    tune = tune_;
-    opened = opened_;
+AudioEngine::~AudioEngine() = default;
+
+bool AudioEngine::HasSoundfont() { return !soundfont_.empty(); }
+
+// A fresh synthesizer for every start of a tune: nothing of the last tune (its instruments, its
+// controllers, its reverb still ringing) can colour the next, and a tune sounds the same to the
+// sample whatever played before it. The soundfont's samples are read here, on the commanding
+// thread; a sample the playing performance holds too is shared through FluidSynth's sample
+// cache rather than read again.
+std::unique_ptr<AudioEngine::Performance> AudioEngine::Perform() const {
+  auto next = std::make_unique<Performance>();
+  next->settings = SynthSettings();
+  if (next->settings) next->synth = new_fluid_synth(next->settings);
+  if (!next->synth) {
+    std::fprintf(stderr, "music is silent: the synthesizer cannot start\n");
+    return nullptr;
   }
-  // A tune opened meanwhile: its instruments are read here, before it plays.
-  if (keeper_ && !tune.empty()) HoldInstruments(tune);
+  // A new synthesizer's effect units may start on whatever memory they were given, and a NaN
+  // there feeds back for ever: the reset clears them. It comes before the soundfont so that it
+  // selects (and reads) no instrument.
+  fluid_synth_system_reset(next->synth);
+  const int soundfont = soundfont_.empty() ? FLUID_FAILED : fluid_synth_sfload(next->synth, soundfont_.c_str(), 0);
+  if (soundfont != FLUID_FAILED) Hold(next->synth, soundfont, tune_);
+  // With no soundfont the tune still runs its course, silently, on the player's clock.
+  next->player = new_fluid_player(next->synth);
+  if (next->player && fluid_player_add_mem(next->player, tune_.data(), tune_.size()) == FLUID_FAILED) {
+    // The tune was read and checked when opened, so this is the synthesizer out of memory: the
+    // tune stays silent rather than a player with nothing in it pretending to play.
+    std::fprintf(stderr, "music is silent: the tune could not be handed to the synthesizer\n");
+    delete_fluid_player(next->player);
+    next->player = nullptr;
+  }
+  return next;
+}
+
+std::unique_ptr<AudioEngine::Performance> AudioEngine::Install(std::unique_ptr<Performance> next) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (opened == opened_) holding_ = opened;
-  if (ReadyLocked()) StartPendingLocked();
-  changed_.notify_all();
-}
-
-void AudioEngine::Work(std::vector<std::string> soundfonts) {
-  Load(std::move(soundfonts));
-  std::unique_lock<std::mutex> lock(mutex_);
-  for (;;) {
-    changed_.wait(lock, [this] { return quit_ || (keeper_ && holding_ != opened_); });
-    if (quit_) return;
-    const int opened = opened_;
-    const std::vector<uint8_t> tune = tune_;  // a few kilobytes
-    lock.unlock();
-    HoldInstruments(tune);
-    lock.lock();
-    if (opened != opened_) continue;  // another tune came meanwhile: its turn next
-    holding_ = opened;
-    StartPendingLocked();
-    changed_.notify_all();
-  }
-}
-
-// Selects the tune's instruments on the keeper's free half, then lets go of the other half: an
-// instrument both tunes use stays in memory throughout.
-void AudioEngine::HoldInstruments(const std::vector<uint8_t>& tune) {
-  keeperHalf_ = 1 - keeperHalf_;
-  const int first = 16 + keeperHalf_ * KEEPER_HALF, other = 16 + (1 - keeperHalf_) * KEEPER_HALF;
-  const std::vector<Instrument> instruments = InstrumentsOf(tune);
-  for (int i = 0; i < KEEPER_HALF; ++i) {
-    const int channel = first + i;
-    if (i >= static_cast<int>(instruments.size())) {
-      fluid_synth_unset_program(keeper_, channel);
-      continue;
-    }
-    // The same messages on a channel of the same kind find the same preset, fallbacks included.
-    const Instrument& instrument = instruments[i];
-    fluid_synth_set_channel_type(keeper_, channel,
-                                 instrument.drums ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
-    fluid_synth_cc(keeper_, channel, 0, instrument.bankHigh);
-    fluid_synth_cc(keeper_, channel, 32, instrument.bankLow);
-    fluid_synth_program_change(keeper_, channel, instrument.program);
-  }
-  for (int i = 0; i < KEEPER_HALF; ++i) fluid_synth_unset_program(keeper_, other + i);
-}
-
-void AudioEngine::StartPendingLocked() {
-  if (!tune_.empty()) {
-    NewPlayerLocked();
-    if (player_ && pendingTick_ >= 0) fluid_player_seek(player_, pendingTick_);
-    if (player_ && pendingPlay_) fluid_player_play(player_);
-  }
-  pendingTick_ = -1;
-  pendingPlay_ = false;
+  std::swap(performance_, next);
+  aheadFrames_ = 0;  // the last performance's rest of a block
+  return next;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -349,7 +302,7 @@ void PeakLimiter::Process(float* stereo, int frames, int sampleRate) {
 float AudioEngine::Render(float* out, int frames) {
   if (frames <= 0) return 0;
   std::lock_guard<std::mutex> lock(mutex_);
-  if (synth_)
+  if (performance_)
     RenderMusicLocked(out, frames);
   else
     std::fill(out, out + 2 * static_cast<size_t>(frames), 0.0f);
@@ -387,13 +340,11 @@ void AudioEngine::RenderMusicLocked(float* out, int frames) {
   const int whole = (frames - done) / SYNTH_BLOCK * SYNTH_BLOCK;
   if (whole > 0) {
     float* at = out + 2 * static_cast<size_t>(done);
-    fluid_synth_write_float(synth_, whole, at, 0, 2, at, 1, 2);
-    synthFrames_ += whole;
+    fluid_synth_write_float(performance_->synth, whole, at, 0, 2, at, 1, 2);
     done += whole;
   }
   if (done < frames) {
-    fluid_synth_write_float(synth_, SYNTH_BLOCK, ahead_, 0, 2, ahead_, 1, 2);
-    synthFrames_ += SYNTH_BLOCK;
+    fluid_synth_write_float(performance_->synth, SYNTH_BLOCK, ahead_, 0, 2, ahead_, 1, 2);
     const int rest = frames - done;
     std::copy_n(ahead_, 2 * rest, out + 2 * static_cast<size_t>(done));
     aheadFrames_ = SYNTH_BLOCK - rest;
@@ -409,46 +360,6 @@ void AudioEngine::SetGains(float music, float effects) {
 // ---------------------------------------------------------------------------------------------
 // Music
 
-// A fresh player for the open tune, standing at its start. The player cannot be trusted to
-// play a second time once it has reached the end (it keeps the old end's deadline), so every
-// restart gets a new one; the file is small and kept in memory.
-void AudioEngine::NewPlayerLocked() {
-  DeletePlayerLocked();
-  if (!synth_) return;
-  // Every start is from a clean synthesizer: FluidSynth's player leaves the last tune's programs
-  // and controllers in place, so a tune that never selects a drum kit would otherwise play
-  // whatever kit the tune before it chose. The reset ends the voices still ringing (the caller
-  // has stopped the music anyway) and selects the piano and the standard kit again; the reverb
-  // and chorus are cleared after it, so no tail of the last tune rings under the new one.
-  fluid_synth_all_sounds_off(synth_, -1);
-  fluid_synth_system_reset(synth_);
-  ClearEffects(synth_);
-  aheadFrames_ = 0;  // the last tune's rest of a block
-  // The player times its events in whole milliseconds of the synthesizer's clock, checked once a
-  // block: a tune heard the same to the sample must start where the milliseconds and the blocks
-  // line up as they do on a fresh engine (every 4 ms). Up to two blocks of silence get there.
-  float silence[2 * SYNTH_BLOCK];
-  while (synthFrames_ % CLOCK_ALIGN != 0) {
-    fluid_synth_write_float(synth_, SYNTH_BLOCK, silence, 0, 2, silence, 1, 2);
-    synthFrames_ += SYNTH_BLOCK;
-  }
-  player_ = new_fluid_player(synth_);
-  if (player_ && fluid_player_add_mem(player_, tune_.data(), tune_.size()) == FLUID_FAILED) {
-    // The tune was read and checked when opened, so this is the synthesizer out of memory: the
-    // tune stays silent rather than a player with nothing in it pretending to play.
-    std::fprintf(stderr, "music is silent: the tune could not be handed to the synthesizer\n");
-    delete_fluid_player(player_);
-    player_ = nullptr;
-  }
-}
-
-void AudioEngine::DeletePlayerLocked() {
-  if (!player_) return;
-  fluid_player_stop(player_);
-  delete_fluid_player(player_);
-  player_ = nullptr;
-}
-
 bool AudioEngine::Open(const std::string& path) {
   std::vector<uint8_t> bytes;
   const bool read = ReadWholeFile(path, bytes);
@@ -459,98 +370,74 @@ bool AudioEngine::Open(const std::string& path) {
                  read ? "not a MIDI file with beats" : "cannot read the file");
     return false;
   }
-  std::unique_lock<std::mutex> lock(mutex_);
   tune_ = std::move(bytes);
   division_ = division;
-  ++opened_;
-  if (background_) {
-    changed_.notify_all();  // the worker reads the instruments
-  } else if (keeper_) {
-    const std::vector<uint8_t> tune = tune_;
-    lock.unlock();
-    HoldInstruments(tune);
-    lock.lock();
-    holding_ = opened_;
-  }
-  if (ReadyLocked()) NewPlayerLocked();
+  Install(Perform());
   return true;
 }
 
 void AudioEngine::Close() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  DeletePlayerLocked();
-  if (synth_) fluid_synth_all_notes_off(synth_, -1);
+  // The old performance goes outside the lock: letting go of its samples takes a moment.
+  std::unique_ptr<Performance> old = Install(nullptr);
   tune_.clear();
   division_ = 0;
-  pendingTick_ = -1;
-  pendingPlay_ = false;
+}
+
+// The player cannot be trusted to play a second time once it has left its start (it keeps the
+// old end's deadline), so every restart is a new performance. The playing one stays until the new
+// one is in place, so the samples both play are shared, not read again.
+void AudioEngine::RestartIfPlayed() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!performance_ || !performance_->player ||
+        fluid_player_get_status(performance_->player) == FLUID_PLAYER_READY)
+      return;
+  }
+  std::unique_ptr<Performance> old = Install(Perform());
 }
 
 void AudioEngine::PlayFrom(int sixteenths) {
-  std::lock_guard<std::mutex> lock(mutex_);
   if (tune_.empty()) return;
+  RestartIfPlayed();
   const int64_t ticks = static_cast<int64_t>(std::max(sixteenths, 0)) * division_ / 4;
   const int tick = static_cast<int>(std::min<int64_t>(ticks, INT_MAX));
-  if (!ReadyLocked()) {
-    pendingTick_ = tick;
-    pendingPlay_ = true;
-    return;
-  }
-  if (!player_) return;
-  if (fluid_player_get_status(player_) != FLUID_PLAYER_READY) NewPlayerLocked();
-  if (!player_) return;
-  fluid_player_seek(player_, tick);
-  fluid_player_play(player_);
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!performance_ || !performance_->player) return;
+  fluid_player_seek(performance_->player, tick);
+  fluid_player_play(performance_->player);
 }
 
 void AudioEngine::Play() {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (tune_.empty()) return;
-  if (!ReadyLocked()) {
-    pendingPlay_ = true;
-    return;
-  }
   // Playing carries on; a finished tune stays at its end, as a sequencer would.
-  if (player_ && fluid_player_get_status(player_) == FLUID_PLAYER_READY) fluid_player_play(player_);
+  if (performance_ && performance_->player &&
+      fluid_player_get_status(performance_->player) == FLUID_PLAYER_READY)
+    fluid_player_play(performance_->player);
 }
 
 bool AudioEngine::Stopped() {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (tune_.empty()) return true;
-  if (!ReadyLocked()) return !pendingPlay_;
-  if (!player_) return true;
-  if (fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) return true;  // never started, or done
+  if (!performance_ || !performance_->player) return true;
+  fluid_player_t* player = performance_->player;
+  if (fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) return true;  // never started, or done
   // FluidSynth keeps "playing" for two seconds after the last event to let notes ring out; the
   // tune itself is over once the position passes the end of its longest track. (Before the
   // first rendered frame the file is not parsed yet and its length reads 0.)
-  const int total = fluid_player_get_total_ticks(player_);
-  return total > 0 && fluid_player_get_current_tick(player_) >= total;
+  const int total = fluid_player_get_total_ticks(player);
+  return total > 0 && fluid_player_get_current_tick(player) >= total;
 }
 
-bool AudioEngine::Opened() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return !tune_.empty();
-}
+bool AudioEngine::Opened() { return !tune_.empty(); }
 
 void AudioEngine::SeekStart() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (tune_.empty()) return;
-  if (!ReadyLocked()) {
-    pendingTick_ = 0;
-    pendingPlay_ = false;
-    return;
-  }
-  if (!player_ || fluid_player_get_status(player_) != FLUID_PLAYER_READY) NewPlayerLocked();
+  if (!tune_.empty()) RestartIfPlayed();
 }
 
-int AudioEngine::Division() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return division_;
-}
+int AudioEngine::Division() { return division_; }
 
 int AudioEngine::CurrentTick() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return player_ ? fluid_player_get_current_tick(player_) : -1;
+  return performance_ && performance_->player ? fluid_player_get_current_tick(performance_->player) : -1;
 }
 
 // ---------------------------------------------------------------------------------------------

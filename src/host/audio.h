@@ -2,19 +2,12 @@
 // file player, plus one wave channel for the effects, mixed into stereo 48 kHz frames on request.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
-
-// FluidSynth's handles, kept out of the header so its users need no FluidSynth include.
-struct _fluid_hashtable_t;
-struct _fluid_synth_t;
-struct _fluid_player_t;
 
 // A peak limiter on the final mix: a loud effect over a loud passage of a tune would otherwise
 // clip. It holds every sample under the threshold at once and lets go over about 50 ms, so the
@@ -40,34 +33,29 @@ class AudioEngine {
   // system General MIDI one. ORVANTE_SOUNDFONT names another instead of them all.
   static std::vector<std::string> DefaultSoundfonts(const std::string& dataDir = "");
 
-  enum class Loading { NOW, IN_BACKGROUND };
-
-  // Only the samples of the instruments a tune selects are held in memory; they are read from the
-  // soundfont when the tune is opened, never on the device's thread in the middle of a tune.
-  // IN_BACKGROUND returns at once and does that reading on a thread of its own: music commands
-  // given meanwhile take effect when the tune's instruments are ready. NOW reads them in the
-  // constructor and in Open. An empty list of soundfonts means no music is wanted (the effects
-  // still play).
-  explicit AudioEngine(Loading loading = Loading::NOW,
-                       std::vector<std::string> soundfonts = DefaultSoundfonts());
+  // Picks the first soundfont of the list FluidSynth can read (its preset tables only, a few
+  // milliseconds: no sample is read until a tune is opened). An empty list means no music is
+  // wanted (the effects still play). Nothing runs in the background, so there is never a load
+  // to wait for when the engine goes.
+  explicit AudioEngine(std::vector<std::string> soundfonts = DefaultSoundfonts());
   ~AudioEngine();
   AudioEngine(const AudioEngine&) = delete;
   AudioEngine& operator=(const AudioEngine&) = delete;
 
-  // Returns once the synthesizer and the open tune's instruments are ready (at once after
-  // Loading::NOW).
-  void WaitUntilReady();
   // False when no soundfont could be loaded: the tunes still run their course, silently.
   bool HasSoundfont();
 
   // Fills `frames` stereo frames (left, right, left, ...) with the music and the wave through the
   // limiter, clamped to [-1, 1]. Returns the largest magnitude before clamping: above 1 would mean
   // the mix clipped.
-  // Safe to call from the audio device's thread while the game thread gives commands.
+  // Safe to call from the audio device's thread while the game thread gives commands; the
+  // commands below come from one thread.
   float Render(float* out, int frames);
 
   // --- music: one MIDI file at a time ---
-  // Stops the playing tune and loads a file; false when it is missing or not a MIDI file.
+  // Stops the playing tune and loads a file with the samples of every instrument it selects;
+  // false when it is missing or not a MIDI file. The reading happens here, on the caller's
+  // thread.
   bool Open(const std::string& path);
   // Moves to a position in sixteenth notes (four to a quarter note) and plays from there.
   void PlayFrom(int sixteenths);
@@ -95,50 +83,37 @@ class AudioEngine {
 
  private:
   struct Wave;
+  // One start of the open tune: a synthesizer of its own with the tune's instruments in memory,
+  // and FluidSynth's player on it.
+  struct Performance;
 
-  void Load(std::vector<std::string> soundfonts);
-  // The background thread: loads the soundfont, then the instruments of each tune opened.
-  void Work(std::vector<std::string> soundfonts);
-  // Holds the samples of every instrument the tune selects (and lets the last tune's go).
-  void HoldInstruments(const std::vector<uint8_t>& tune);
-  bool ReadyLocked() const;
-  // Plays what was asked for while the synthesizer or the tune's instruments were not ready.
-  void StartPendingLocked();
-  void NewPlayerLocked();
-  void DeletePlayerLocked();
+  // A fresh performance of `tune_` standing at its start, built without the lock (it reads the
+  // soundfont); null when the synthesizer cannot start.
+  std::unique_ptr<Performance> Perform() const;
+  // Puts `next` in place of the playing performance under the lock and returns the old one, to
+  // be let go of outside it.
+  std::unique_ptr<Performance> Install(std::unique_ptr<Performance> next);
+  // A new start of the tune when the player has left its start (played, or done).
+  void RestartIfPlayed();
   std::shared_ptr<const Wave> WaveFor(const std::string& path);
   void RenderMusicLocked(float* out, int frames);
 
-  // Guards everything below against the render call. Its rule: whoever holds it does no disk
-  // reading and no soundfont loading (those run unlocked, then hand their result over under the
-  // lock), so the device's thread never waits longer than one command takes.
-  std::mutex mutex_;
-  std::condition_variable changed_;  // the worker's work or the readiness changed
-  std::thread worker_;
-  bool background_ = false;
-  bool quit_ = false;
+  // Chosen once by the constructor and only read afterwards.
+  std::string soundfont_;  // empty: none could be loaded, the tunes play silently
+  bool musicWanted_ = false;
 
-  _fluid_hashtable_t* settings_ = nullptr;
-  _fluid_synth_t* synth_ = nullptr;  // null until loaded, or when it cannot start
-  bool loaded_ = false;              // the loading is over, well or not
-  bool hasSoundfont_ = false;
-  // A second, silent synthesizer on the same soundfont that only selects instruments: FluidSynth
-  // keeps a sample in memory while any synthesizer has it selected, so the tune finds its
-  // samples there when it selects them on the device's thread. Touched by one thread at a time
-  // (the worker, or the caller with Loading::NOW), never under the lock.
-  _fluid_synth_t* keeper_ = nullptr;
-  _fluid_hashtable_t* keeperSettings_ = nullptr;
-  int keeperHalf_ = 0;  // which half of its channels holds the current tune's instruments
-
-  // The open tune: its bytes (empty when none), kept so a player can be made afresh.
+  // The open tune: its bytes (empty when none), kept so a performance can be made afresh.
+  // Written by the commanding thread only.
   std::vector<uint8_t> tune_;
   int division_ = 0;
-  int opened_ = 0;   // counts the tunes opened
-  int holding_ = 0;  // the count of the tune whose instruments the keeper holds
-  _fluid_player_t* player_ = nullptr;
-  // Commands that arrived before the synthesizer or the tune's instruments were ready.
-  int pendingTick_ = -1;
-  bool pendingPlay_ = false;
+
+  // Guards everything below against the render call. Its rule: whoever holds it reads no file and
+  // builds no synthesizer (those run unlocked, then hand their result over under the lock), so
+  // the device's thread never waits longer than one command takes. That thread takes no other
+  // lock of ours and reads nothing: every sample a performance plays is pinned in memory before
+  // it is put in place (a test removes the soundfont once a tune is open and hears every note).
+  std::mutex mutex_;
+  std::unique_ptr<Performance> performance_;  // null: no tune open
 
   std::map<std::string, std::shared_ptr<const Wave>> waves_;  // null: the file did not decode
   std::shared_ptr<const Wave> wave_;  // playing now
@@ -147,10 +122,6 @@ class AudioEngine {
   static constexpr int SYNTH_BLOCK = 64;
   float ahead_[2 * SYNTH_BLOCK] = {};
   int aheadFrames_ = 0;
-  // Frames the synthesizer has rendered, and the span (4 ms) after which its blocks and the
-  // player's millisecond clock line up again.
-  static constexpr int CLOCK_ALIGN = 3 * SYNTH_BLOCK;
-  uint64_t synthFrames_ = 0;
   PeakLimiter limiter_;
   float musicGain_ = 1.0f, effectGain_ = 1.0f;
 };

@@ -453,8 +453,9 @@ class SdlHost final : public Host {
     return renderer_ != nullptr;
   }
 
-  // One stereo 48 kHz device pulling frames from the engine. The soundfont loads in the
-  // background so the window does not wait for it. No device: the game runs silent.
+  // One stereo 48 kHz device pulling frames from the engine. The engine reads only the
+  // soundfont's preset tables here; each tune's samples are read when the game opens it. No
+  // device: the game runs silent.
   void OpenAudio(const std::string& dataDir) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
@@ -477,8 +478,7 @@ class SdlHost final : public Host {
       std::fprintf(stderr, "no sound: cannot open an audio device: %s\n", SDL_GetError());
       return;
     }
-    audio_ = std::make_unique<AudioEngine>(AudioEngine::Loading::IN_BACKGROUND,
-                                           AudioEngine::DefaultSoundfonts(dataDir));
+    audio_ = std::make_unique<AudioEngine>(AudioEngine::DefaultSoundfonts(dataDir));
     SDL_PauseAudioDevice(audioDevice_, 0);
   }
 
