@@ -15,16 +15,32 @@ source "$here/stage_replay_row.bash"
 names=(end score losses mid mid_picture last_picture state pictures tunes effects)
 fail=0
 stages=""
+# The stages play at once, one per core, each in its own scratch folder; then their rows are
+# compared in order.
+jobs=$(nproc)
 while read -r stage rest; do
   case $stage in '#'*|'') continue ;; esac
   stages="$stages $stage"
+  [ -f "$replays/stage$stage.rec" ] || continue
+  want=($rest)
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  (
+    mkdir -p "$tmp/s$stage"
+    scratch_data "$data" "$tmp/s$stage/d"
+    stage_row "$bin" "$tmp/s$stage/d" "$stage" "$replays/stage$stage.rec" "${want[0]}" "$tmp/s$stage" \
+      > "$tmp/s$stage/row"
+  ) &
+done < "$replays/stages.expected"
+wait
+while read -r stage rest; do
+  case $stage in '#'*|'') continue ;; esac
   want=($rest)
   if [ ! -f "$replays/stage$stage.rec" ]; then
     echo "stage $stage: the recording stage$stage.rec is missing"
     fail=1
     continue
   fi
-  got=($(stage_row "$bin" "$tmp/d" "$stage" "$replays/stage$stage.rec" "${want[0]}" "$tmp"))
+  got=($(cat "$tmp/s$stage/row" 2>/dev/null || true))
   play="" drawing="" sound=""
   for i in "${!names[@]}"; do
     [ "${want[$i]:-}" = "${got[$i]:-}" ] && continue
