@@ -25,7 +25,6 @@ constexpr double MUSIC_GAIN = 0.45;
 // release; past this FluidSynth ends the oldest released ones first. Rendering costs by the voice.
 constexpr int POLYPHONY = 128;
 constexpr int TUNE_CHANNELS = 16;
-constexpr int DRUM_CHANNEL = 9;
 
 void QuietLog(int, const char*, void*) {}
 

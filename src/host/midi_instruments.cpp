@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int DRUM_CHANNEL = 9;
 
 uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 

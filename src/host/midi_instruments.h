@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+// General MIDI plays the drum kit on the tenth channel (9 counted from 0).
+constexpr int DRUM_CHANNEL = 9;
+
 // An instrument a tune selects: the channel's kind, its bank select bytes and the program.
 struct Instrument {
   bool drums;
